@@ -1,0 +1,76 @@
+#pragma once
+
+#include "runtime/ado/Connection.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+
+namespace ado {
+
+enum CursorLocation { adUseServer = 2, adUseClient = 3 };
+enum AffectEnum { adAffectCurrent = 1, adAffectGroup = 2, adAffectAll = 3 };
+
+// A client-cursor recordset: Open loads every row into memory; after SetActiveConnection(nullptr)
+// it is worked detached (moves, Find, AddNew/Update/Delete, field writes) and UpdateBatch writes
+// all pending changes back to the table in one transaction. Clone shares the rows, not the cursor.
+// Field names are case-insensitive. Values come back as SQLite stored them (qlonglong, double,
+// QString, QByteArray) or as a null QVariant for NULL.
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    void setCursorLocation(int location) { m_cursorLocation = location; }
+    int cursorLocation() const { return m_cursorLocation; }
+
+    // Runs the SQL text on the connection and loads all rows; the recordset stays attached.
+    // Values bind to "?" placeholders in order.
+    void Open(const QString& sql, Connection& cn, const QVariantList& params = {});
+    void Close();
+    int State() const;
+    bool isOpen() const { return State() == adStateOpen; }
+
+    // nullptr detaches; a connection re-attaches (needed for UpdateBatch).
+    void SetActiveConnection(Connection* cn);
+    Connection* ActiveConnection() const { return m_cn; }
+
+    bool BOF() const;
+    bool EOF() const;
+    int RecordCount() const;
+    int AbsolutePosition() const; // 0-based index of the current row, -1 at BOF/EOF
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+
+    // Criterion "Field=value" (also with blanks around "=", a quoted text or a number);
+    // searches forward from the current row inclusive; EOF when nothing matches.
+    void Find(const QString& criterion);
+
+    void AddNew();
+    void Update();
+    void Delete();
+    void UpdateBatch(int affect = adAffectAll);
+
+    QStringList fieldNames() const;
+    bool hasField(const QString& name) const;
+    QVariant Field(const QString& name) const;          // error 3021 at BOF/EOF, 3265 unknown name
+    void setField(const QString& name, const QVariant& value);
+
+    std::unique_ptr<Recordset> Clone() const;
+
+private:
+    struct Data;
+    std::shared_ptr<Data> m_data;
+    int m_pos = -1;
+    int m_cursorLocation = adUseServer;
+    Connection* m_cn = nullptr;
+};
+
+} // namespace ado
