@@ -55,9 +55,8 @@ struct FigureRow {
 };
 constexpr int FiguresLeft = 6336;
 constexpr int SqFtRight = 8928;
+constexpr int TotalCostLeft = 8928;
 constexpr FigureRow kFigures[] = {
-    {576, u"lblTotalCost", u"Total Cost:", u"lbTotalCost", 8928, ReportWidth - 8928 - 72, Qt::AlignRight,
-     true},
     {1152, u"lblSquareFootage", u"Square Footage", nullptr, 0, 0, Qt::AlignLeft, true},
     {1440, u"lblMainSqFt", u"Main Floor:", u"lbMainSqFt", 7632, SqFtRight - 7632, Qt::AlignRight, false},
     {1728, u"lbl2ndSqFt", u"2nd Floor:", u"lb2ndSqFt", 7632, SqFtRight - 7632, Qt::AlignRight, false},
@@ -92,7 +91,8 @@ constexpr CostRow kCosts[] = {
 };
 constexpr int CostTop = 5904;
 constexpr int CostTotalTop = 9360;
-constexpr int MoneyWidth = 1440;
+// Holds a seven-figure amount ("$9,999,999.00") beside its "$".
+constexpr int MoneyWidth = 1100;
 struct CostColumn {
     int captionLeft;
     int valueLeft;
@@ -124,6 +124,14 @@ Label value(const char16_t* name, int left, int top, int width, Qt::Alignment al
     return label(text(name), text(name), left, top, width, BodySize, bold, alignment, height);
 }
 
+// A money value: the "$" at its left, the amount flush right.
+Label money(const char16_t* name, int left, int top, bool bold = false)
+{
+    Label shown = value(name, left, top, MoneyWidth, Qt::AlignRight, bold);
+    shown.money = true;
+    return shown;
+}
+
 Section detailSection()
 {
     Section detail(QStringLiteral("Section1"), Section::Kind::Detail, 9840);
@@ -137,6 +145,9 @@ Section detailSection()
         if (row.height > LineHeight) shown.pointSize = ListSize;
     }
 
+    detail.addLabel(label(QStringLiteral("lblTotalCost"), QStringLiteral("Total Cost:"), FiguresLeft, 576,
+                          TotalCostLeft - FiguresLeft - 36, BodySize, true));
+    detail.addLabel(money(u"lbTotalCost", TotalCostLeft, 576, true));
     for (const FigureRow& row : kFigures) {
         const int captionWidth = (row.value ? row.valueLeft : SqFtRight) - FiguresLeft - 36;
         detail.addLabel(label(text(row.captionName), text(row.caption), FiguresLeft, row.top, captionWidth,
@@ -156,7 +167,7 @@ Section detailSection()
         for (auto [column, caption, name] : {std::tuple{kLeftColumn, row.leftCaption, row.leftValue},
                                              std::tuple{kRightColumn, row.rightCaption, row.rightValue}}) {
             detail.addLabel(label(captionName(name), text(caption), column.captionLeft, top, 2520));
-            detail.addLabel(value(name, column.valueLeft, top, MoneyWidth, Qt::AlignRight));
+            detail.addLabel(money(name, column.valueLeft, top));
         }
         top += 288;
     }
@@ -164,8 +175,7 @@ Section detailSection()
                         kRightColumn.valueLeft + MoneyWidth - kRightColumn.captionLeft});
     detail.addLabel(label(QStringLiteral("lblTotal"), QStringLiteral("Total:"), kRightColumn.captionLeft,
                           CostTotalTop, 2520, BodySize, true));
-    detail.addLabel(
-        value(u"lbTotal", kRightColumn.valueLeft, CostTotalTop, MoneyWidth, Qt::AlignRight, true));
+    detail.addLabel(money(u"lbTotal", kRightColumn.valueLeft, CostTotalTop, true));
     return detail;
 }
 

@@ -28,6 +28,9 @@ struct Label {
     double pointSize = 9;
     bool bold = false;
     Qt::Alignment alignment = Qt::AlignLeft;
+    // A money text such as "$ 13,619.00": its currency sign is drawn at the label's left and the
+    // amount flush right, so that a column of them lines up in any font.
+    bool money = false;
 };
 
 // A horizontal rule.

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace report
 {
@@ -56,6 +58,40 @@ const QPaintDevice& twipDevice()
         return image;
     }();
     return device;
+}
+
+// A money text split after its currency sign: the sign with what goes before it ("-$"), and the
+// amount without the blanks that pad it. Nothing when no sign comes before the digits.
+std::optional<std::pair<QString, QString>> moneyParts(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size() && !text[i].isDigit(); ++i) {
+        if (text[i].category() != QChar::Symbol_Currency) continue;
+        QString amount = text.mid(i + 1).trimmed();
+        if (amount.isEmpty()) break;
+        return std::pair{text.left(i + 1).trimmed(), std::move(amount)};
+    }
+    return std::nullopt;
+}
+
+// The sign at the box's left, the amount flush right; both drawn narrower where they do not fit
+// side by side.
+LabelLayout moneyLayout(const Label& label, const QFont& font, const QPaintDevice& device, double sx,
+                        double sy, const std::pair<QString, QString>& parts)
+{
+    const auto& [sign, amount] = parts;
+    const double lineHeight = QFontMetricsF(font, &twipDevice()).height() * sy;
+    LabelLayout layout;
+    const double boxWidth = label.width * sx;
+    layout.box = QRectF(0, 0, boxWidth, std::max(label.height * sy, lineHeight));
+    const QFontMetricsF metrics(font, &device);
+    const double signWidth = metrics.horizontalAdvance(sign);
+    const double amountWidth = metrics.horizontalAdvance(amount);
+    const double natural = signWidth + amountWidth;
+    const double squeeze = natural > boxWidth && natural > 0 ? boxWidth / natural : 1;
+    layout.lines.push_back({sign, QRectF(0, 0, signWidth * squeeze, lineHeight), squeeze});
+    layout.lines.push_back(
+        {amount, QRectF(boxWidth - amountWidth * squeeze, 0, amountWidth * squeeze, lineHeight), squeeze});
+    return layout;
 }
 
 int height(const Section* section)
@@ -132,6 +168,9 @@ LabelLayout layoutLabel(const Report& report, const Label& label, const QPaintDe
     const double sx = dpiX / TwipsPerInch;
     const double sy = dpiY / TwipsPerInch;
     const QFont font = labelFont(report, label);
+    if (label.money)
+        if (const auto parts = moneyParts(label.caption))
+            return moneyLayout(label, font, device, sx, sy, *parts);
     QString text = label.caption;
     text.replace(QLatin1Char('\n'), QChar::LineSeparator);
 

@@ -33,7 +33,8 @@ QSizeF paperTwips(const Report& report, const QPageSize& pageSize);
 // twip, so that every resolution shows the same words on the same lines. Rectangles are in
 // device pixels from the label's top-left corner. A line wider on the device than the label
 // (hinted glyphs run wider at low resolutions) is drawn narrower to fit; a text of more lines than
-// the label holds makes the box taller.
+// the label holds makes the box taller. A money label's text is two runs on one line: its currency
+// sign at the box's left and the amount flush right.
 struct LabelLine {
     QString text;
     QRectF rect;

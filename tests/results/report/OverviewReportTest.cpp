@@ -25,11 +25,13 @@
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <map>
+#include <optional>
 
 using namespace pagetest;
 
@@ -450,7 +452,11 @@ TEST_F(OverviewReport, EveryWordLiesInsideItsLabelAtEveryResolution)
                         << where << ": \"" << line.text.toStdString() << "\"";
                     EXPECT_GE(line.squeeze, 0.9) << where << ": drawn too narrow to read";
                 }
-                EXPECT_EQ(shown, words(l.caption)) << where;
+                // A money label draws its "$" apart from the amount: the same text, split otherwise.
+                if (l.money)
+                    EXPECT_EQ(shown.join(QString()), words(l.caption).join(QString())) << where;
+                else
+                    EXPECT_EQ(shown, words(l.caption)) << where;
                 const QString key = s.name() + text("/") + l.name;
                 if (dpi == 600)
                     printed[key] = lines;
@@ -602,6 +608,141 @@ TEST_F(OverviewReport, PrintsAfterTheDialogIsAcceptedAndNothingWhenCancelled)
         ASSERT_GE(found, 0) << "not found after " << at << ": " << expected.toStdString() << "\n"
                             << pdfText(pdf).toStdString();
         at = found + expected.size();
+    }
+}
+
+struct PdfWord {
+    QString text;
+    QRectF box; // points from the page's top-left corner
+};
+
+// The words of a PDF's first page with their boxes, as pdftotext -bbox finds them.
+std::vector<PdfWord> pdfWords(const QString& path)
+{
+    QProcess p;
+    p.start(text("pdftotext"),
+            {text("-bbox"), text("-f"), text("1"), text("-l"), text("1"), path, text("-")});
+    if (!p.waitForFinished(20000)) return {};
+    static const QRegularExpression word(
+        text(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> found;
+    for (const QRegularExpressionMatch& m : word.globalMatch(QString::fromUtf8(p.readAllStandardOutput()))) {
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        found.push_back({m.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return found;
+}
+
+// The money columns of the cost breakouts, top to bottom: the left one, and the right one with
+// the total under it.
+std::vector<std::vector<QString>> moneyColumns()
+{
+    std::vector<std::vector<QString>> columns(2);
+    const auto& names = rptOverview::costLabels();
+    for (size_t i = 0; i < names.size(); ++i)
+        columns[i < names.size() / 2 ? 0 : 1].push_back(QString::fromUtf16(names[i]));
+    columns[1].push_back(text("lbTotal"));
+    return columns;
+}
+
+// A detail label's box on the first page, in twips from the paper's top-left corner.
+QRectF detailBox(const report::Report& r, const QString& name)
+{
+    const report::Section& detail = r.section(text("Section1"));
+    const QSizeF paper = report::paperTwips(r, QPageSize(QPageSize::Letter));
+    const std::vector<report::PageLayout> pages =
+        report::paginate(r, int(paper.height()) - r.topMargin - r.bottomMargin);
+    for (const report::Placement& p : pages[0])
+        if (p.section == &detail) {
+            const report::Label& l = detail.control(name);
+            return QRectF(r.leftMargin + l.left, r.topMargin + p.top + l.top, l.width, l.height);
+        }
+    return {};
+}
+
+// A house whose cost groups run from 0.00 (no fireplace) to six figures (the lot).
+void mixedFigures(clsHomeData& h)
+{
+    h.setFireplaceStyle(0);
+    h.setFireplaceFace(0);
+    h.setLotPrice(113619);
+}
+
+// Down each money column the "$" signs start at one x and the amounts end at one x, however
+// many digits the amounts have: on screen at 1x and 2x, and in the printed PDF.
+TEST_F(OverviewReport, MoneyColumnsLineUp)
+{
+    const report::Report r = preview(mixedFigures); // a copy: printing adds calls
+    for (const auto& column : moneyColumns()) {
+        QSet<qsizetype> digits;
+        for (const QString& name : column)
+            digits.insert(value(name.toUtf8().constData()).remove(QLatin1Char(' ')).size());
+        ASSERT_GE(digits.size(), 2u) << "a column of amounts of one width proves nothing";
+    }
+    EXPECT_EQ(value("lbFireplace"), text("$      0.00"));
+    EXPECT_EQ(value("lbLot"), text("$113,619.00"));
+
+    for (int dpi : {96, 192}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        const QImage page = report::renderPage(r, 0, dpi);
+        const double px = dpi / double(report::TwipsPerInch);
+        for (const auto& column : moneyColumns()) {
+            std::optional<int> sign;
+            std::optional<int> end;
+            for (const QString& name : column) {
+                const QRectF twips = detailBox(r, name);
+                const QRect box = QRectF(twips.topLeft() * px, twips.size() * px).toAlignedRect();
+                int left = page.width();
+                int right = -1;
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (int x = box.left(); x <= box.right(); ++x)
+                        if (qGray(page.pixel(x, y)) < 160) {
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                        }
+                ASSERT_GE(right, 0) << name.toStdString() << " shows nothing";
+                if (!sign) sign = left, end = right;
+                // A device pixel is the most two copies of one glyph can differ.
+                EXPECT_LE(std::abs(left - *sign), 1) << name.toStdString() << ": its $";
+                EXPECT_LE(std::abs(right - *end), 1) << name.toStdString() << ": its end";
+            }
+        }
+    }
+
+    if (QStandardPaths::findExecutable(text("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed (scripts/setup.sh installs it)";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(text("overview.pdf"));
+    printing.printTo(pdf);
+    printing.accept();
+    results::ShowOverviewReport(true);
+    const std::vector<PdfWord> printed = pdfWords(pdf);
+    ASSERT_FALSE(printed.empty());
+    constexpr double Tolerance = 0.5; // points
+    for (const auto& column : moneyColumns()) {
+        std::optional<double> sign;
+        std::optional<double> end;
+        for (const QString& name : column) {
+            const QRectF box = detailBox(r, name);
+            const QRectF points(box.topLeft() / 20, box.size() / 20);
+            QString found;
+            double left = 1e9;
+            double right = -1e9;
+            for (const PdfWord& w : printed)
+                if (points.contains(w.box.center())) {
+                    found += w.text;
+                    left = std::min(left, w.box.left());
+                    right = std::max(right, w.box.right());
+                }
+            const QString money = value(name.toUtf8().constData());
+            ASSERT_EQ(found, QString(money).remove(QLatin1Char(' '))) << name.toStdString();
+            if (!sign) sign = left, end = right;
+            EXPECT_NEAR(left, *sign, Tolerance) << name.toStdString() << " \"" << money.toStdString()
+                                                << "\": its $ against " << column[0].toStdString();
+            EXPECT_NEAR(right, *end, Tolerance) << name.toStdString() << " \"" << money.toStdString()
+                                                << "\": its end against " << column[0].toStdString();
+        }
     }
 }
 

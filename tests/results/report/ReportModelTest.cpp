@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTemporaryDir>
 
 namespace
@@ -138,6 +139,53 @@ TEST(ReportRendering, WritesAPdfFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF"));
     EXPECT_FALSE(report::printToPdf(smallReport(), dir.filePath(QStringLiteral("missing/folder/x.pdf"))));
+}
+
+// A money label's sign stands at the box's left and its amount flush right, however it is padded,
+// on any device and in a box too narrow for both; a text without a sign before its digits is
+// drawn as one line, as the label's alignment says.
+TEST(ReportRendering, MoneyLabelPutsItsSignLeftAndItsAmountRight)
+{
+    struct Case {
+        const char* caption;
+        int width;
+        std::vector<std::string> runs;
+    };
+    const Case cases[] = {
+        {"$      0.00", 1100, {"$", "0.00"}},
+        {"$ 13,619.00", 1100, {"$", "13,619.00"}},
+        {"$113,619.00", 1100, {"$", "113,619.00"}},
+        {"-$     12.00", 1100, {"-$", "12.00"}},
+        {"$113,619.00", 500, {"$", "113,619.00"}},
+        {"lbPermits", 1100, {"lbPermits"}},
+        {"12.00 $", 1100, {"12.00 $"}},
+    };
+    const Report r;
+    for (int dpi : {96, 600}) {
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(qRound(dpi / 0.0254));
+        device.setDotsPerMeterY(qRound(dpi / 0.0254));
+        for (const Case& c : cases) {
+            const std::string where = std::string(c.caption) + " in " + std::to_string(c.width) +
+                                      " twips at " + std::to_string(dpi) + " dpi";
+            Label l{QStringLiteral("lbMoney"), QString::fromUtf8(c.caption), 0, 0, c.width, 240};
+            l.alignment = Qt::AlignRight;
+            l.money = true;
+            const report::LabelLayout layout = report::layoutLabel(r, l, device, dpi, dpi);
+            std::vector<std::string> runs;
+            for (const report::LabelLine& line : layout.lines)
+                runs.push_back(line.text.toStdString());
+            ASSERT_EQ(runs, c.runs) << where;
+            const QRectF& first = layout.lines.front().rect;
+            const QRectF& last = layout.lines.back().rect;
+            EXPECT_NEAR(last.right(), layout.box.right(), 0.01) << where;
+            if (runs.size() == 2) {
+                EXPECT_NEAR(first.left(), 0, 0.01) << where;
+                EXPECT_LE(first.right(), last.left() + 0.01) << where << ": sign and amount overlap";
+                EXPECT_DOUBLE_EQ(first.top(), last.top()) << where;
+            }
+        }
+    }
 }
 
 TEST(ScriptedPrinting, AnswersFromTheQueueAndCancelsWhenUnscripted)
