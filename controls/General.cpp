@@ -82,8 +82,8 @@ StyleQuestionBox::StyleQuestionBox(QWidget* parent, const QString& prompt) : QDi
     m_helpText->setObjectName(QStringLiteral("helpText"));
     m_helpText->setWordWrap(true);
     m_helpText->hide();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Help,
-                                         this);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Help, this);
     m_yes = buttons->button(QDialogButtonBox::Yes);
     m_no = buttons->button(QDialogButtonBox::No);
     m_help = buttons->button(QDialogButtonBox::Help);
