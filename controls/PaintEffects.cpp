@@ -73,6 +73,23 @@ int toDevice(int v, qreal ratio)
     return ratio == 1.0 ? v : static_cast<int>(std::lround(v * ratio));
 }
 
+// A logical blit area in image pixels at the destination's ratio.
+struct DeviceArea {
+    int xDest, yDest, xSrc, ySrc, width, height;
+};
+
+DeviceArea deviceArea(int xDest, int yDest, int width, int height, int xSrc, int ySrc, qreal ratio)
+{
+    const int dx0 = toDevice(xDest, ratio);
+    const int dy0 = toDevice(yDest, ratio);
+    return {dx0,
+            dy0,
+            toDevice(xSrc, ratio),
+            toDevice(ySrc, ratio),
+            toDevice(xDest + width, ratio) - dx0,
+            toDevice(yDest + height, ratio) - dy0};
+}
+
 } // namespace
 
 QImage PaintEffects::onMaskGround(const com::StdPicture& picture, int xSrc, int ySrc, int width, int height,
@@ -123,12 +140,7 @@ void PaintEffects::PaintTransparentDC(QImage& dest, int xDest, int yDest, int wi
     }
     const bool blend = source.hasAlphaChannel();
     source = source.convertToFormat(blend ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const int dx0 = toDevice(xDest, rd);
-    const int dy0 = toDevice(yDest, rd);
-    const int sx0 = toDevice(xSrc, rd);
-    const int sy0 = toDevice(ySrc, rd);
-    const int w = toDevice(xDest + width, rd) - dx0;
-    const int h = toDevice(yDest + height, rd) - dy0;
+    const auto [dx0, dy0, sx0, sy0, w, h] = deviceArea(xDest, yDest, width, height, xSrc, ySrc, rd);
     for (int y = 0; y < h; ++y) {
         const int sy = sy0 + y;
         const int dy = dy0 + y;
@@ -203,12 +215,7 @@ void PaintEffects::PaintDisabledDC(QImage& dest, int xDest, int yDest, int width
     const QRgb shadow = toQRgb(com::translateColor(clrShadow));
     const qreal rd = dest.devicePixelRatio();
     const qreal rs = src.devicePixelRatio();
-    const int dx0 = toDevice(xDest, rd);
-    const int dy0 = toDevice(yDest, rd);
-    const int sx0 = toDevice(xSrc, rd);
-    const int sy0 = toDevice(ySrc, rd);
-    const int w = toDevice(xDest + width, rd) - dx0;
-    const int h = toDevice(yDest + height, rd) - dy0;
+    const auto [dx0, dy0, sx0, sy0, w, h] = deviceArea(xDest, yDest, width, height, xSrc, ySrc, rd);
     const QImage source =
         src.convertToFormat(src.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     const bool alpha = source.hasAlphaChannel();
