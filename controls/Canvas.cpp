@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ombLustrel
 {
@@ -149,9 +150,75 @@ void Canvas::CreateBitmap(intptr_t, int bitmapWidth, int bitmapHeight)
     requireDc(QStringLiteral("CreateBitmap"));
     m_width = std::max(0, bitmapWidth);
     m_height = std::max(0, bitmapHeight);
-    m_image = QImage(std::max(1, device(m_width)), std::max(1, device(m_height)), QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(m_ratio);
-    m_image.fill(Qt::black);
+    QImage bitmap(std::max(1, device(m_width)), std::max(1, device(m_height)), QImage::Format_RGB32);
+    bitmap.setDevicePixelRatio(m_ratio);
+    bitmap.fill(Qt::black);
+    m_originalBitmap = std::exchange(m_image, bitmap);
+}
+
+QSize Canvas::deviceArea() const
+{
+    if (m_image.isNull()) return QSize(0, 0);
+    return {std::min(device(m_width), m_image.width()), std::min(device(m_height), m_image.height())};
+}
+
+BitmapDescription Canvas::BITMAP() const
+{
+    const QSize area = deviceArea();
+    return {area.width(), area.height(), area.width() * 4, 1, 32};
+}
+
+void Canvas::CreateBitmapArray(QByteArray& bytes) const
+{
+    const QSize area = deviceArea();
+    bytes = QByteArray(qsizetype(area.width()) * 4 * area.height(), '\0');
+    char* out = bytes.data();
+    for (int y = 0; y < area.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(m_image.constScanLine(y));
+        for (int x = 0; x < area.width(); ++x) {
+            *out++ = static_cast<char>(qBlue(row[x]));
+            *out++ = static_cast<char>(qGreen(row[x]));
+            *out++ = static_cast<char>(qRed(row[x]));
+            *out++ = 0;
+        }
+    }
+}
+
+void Canvas::DrawFromArray(const QByteArray& bytes)
+{
+    const QSize area = deviceArea();
+    const qsizetype rowBytes = qsizetype(area.width()) * 4;
+    const qsizetype count = std::min(bytes.size(), rowBytes * area.height());
+    const auto* in = reinterpret_cast<const uchar*>(bytes.constData());
+    for (qsizetype i = 0; i < count; i += 4) {
+        QRgb& pixel =
+            reinterpret_cast<QRgb*>(m_image.scanLine(static_cast<int>(i / rowBytes)))[(i % rowBytes) / 4];
+        // A pixel the array ends inside keeps its channels past the end; the fourth byte is unused.
+        const int green = i + 1 < count ? in[i + 1] : qGreen(pixel);
+        const int red = i + 2 < count ? in[i + 2] : qRed(pixel);
+        pixel = qRgb(red, green, in[i]);
+    }
+}
+
+QImage Canvas::SelectBmp(QImage bitmap)
+{
+    if (!bitmap.isNull()) {
+        const qreal ratio = bitmap.devicePixelRatio();
+        if (bitmap.format() != QImage::Format_RGB32) bitmap = bitmap.convertToFormat(QImage::Format_RGB32);
+        bitmap.setDevicePixelRatio(ratio);
+        m_ratio = ratio;
+    }
+    return std::exchange(m_image, bitmap);
+}
+
+com::StdPicture Canvas::Picture() const
+{
+    const QSize area = deviceArea();
+    if (area.isEmpty()) return {};
+    if (area == m_image.size()) return com::StdPicture(m_image);
+    QImage part = m_image.copy(QRect(QPoint(0, 0), area));
+    part.setDevicePixelRatio(m_image.devicePixelRatio());
+    return com::StdPicture(part);
 }
 
 int Canvas::device(int v) const
@@ -216,12 +283,22 @@ void Canvas::plot(int x, int y, com::ColorRef color)
 com::ColorRef Canvas::pixelAt(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return 0;
+    if (device(x) >= m_image.width() || device(y) >= m_image.height()) return 0;
     return com::fromQColor(QColor(m_image.pixel(device(x), device(y))));
 }
 
 void Canvas::Cls()
 {
-    if (m_width > 0 && m_height > 0) m_image.fill(toQRgb(m_backColor));
+    const QSize area = deviceArea();
+    if (area.isEmpty()) return;
+    if (area == m_image.size()) {
+        m_image.fill(toQRgb(m_backColor));
+        return;
+    }
+    for (int y = 0; y < area.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+        std::fill_n(row, area.width(), toQRgb(m_backColor));
+    }
 }
 
 void Canvas::ClsRect(int left, int top, int right, int bottom)
@@ -368,6 +445,7 @@ void Canvas::DrawRect3D(int left, int top, int right, int bottom, com::OleColor 
 void Canvas::DrawRoundRect(int left, int top, int right, int bottom, com::OleColor outlineColor,
                            com::OleColor)
 {
+    if (m_image.isNull()) return;
     const com::ColorRef remembered = m_foreColor;
     if (outlineColor != 0) setForeColor(outlineColor);
     QPainter p(&m_image);
@@ -480,7 +558,7 @@ QRect Canvas::DrawTextOut(const QString& text, int left, int top, int right, int
     const QRect fitted = MeasureText(text, left, top, right, bottom, options);
     if (options & DT_CALCRECT) return fitted;
     const QList<TextLine> lines = layoutText(text, m_font, right - left, options);
-    if (lines.isEmpty() || m_width <= 0) return fitted;
+    if (lines.isEmpty() || m_width <= 0 || m_image.isNull()) return fitted;
     const QFontMetrics fm(m_font);
     QPainter p(&m_image);
     p.setFont(m_font);

@@ -3,7 +3,9 @@
 #include "runtime/com/OleColor.h"
 #include "runtime/com/StdPicture.h"
 
+#include <QByteArray>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -27,6 +29,16 @@ enum TextFormat : uint32_t {
 
 // Mix modes of DrawMode.
 enum DrawModeValue : int { R2_NOT = 6, R2_XORPEN = 7, R2_COPYPEN = 13 };
+
+// What BITMAP tells of the surface's image: its size in image pixels (logical size times the
+// device pixel ratio), the bytes of one row and the bits of one pixel.
+struct BitmapDescription {
+    int width = 0;
+    int height = 0;
+    int widthBytes = 0;
+    int planes = 1;
+    int bitsPixel = 32;
+};
 
 // Off-screen drawing surface: one image with a pen, brush and text state. Pixel rules: a line
 // leaves out its end point, a rectangle covers left..right-1 and top..bottom-1, and the focus
@@ -104,8 +116,24 @@ public:
     // The bitmap: the image everything is drawn into.
     QImage& image() { return m_image; }
     const QImage& image() const { return m_image; }
-    // A copy of the bitmap as a picture object.
-    com::StdPicture Picture() const { return com::StdPicture(m_image); }
+    // The surface is Width x Height of the selected image; BITMAP describes its pixels.
+    BitmapDescription BITMAP() const;
+    // The surface's pixels row by row from the top, each pixel blue, green, red and a 0 byte:
+    // widthBytes x height bytes of BITMAP. Empty for an empty surface.
+    void CreateBitmapArray(QByteArray& bytes) const;
+    // Puts such an array back into the pixels; a shorter array leaves the rest as they are and
+    // the bytes of a longer one past the surface are not used.
+    void DrawFromArray(const QByteArray& bytes);
+    // The image selected before CreateBitmap: none.
+    const QImage& OriginalBitmap() const { return m_originalBitmap; }
+    // Draws into bitmap from now on, at its pixel ratio and in 32 bits a pixel, and returns the
+    // image it drew into. Width and Height stay those CreateBitmap gave.
+    QImage SelectBmp(QImage bitmap);
+    // A copy of the surface as a picture object; no picture for an empty surface.
+    com::StdPicture Picture() const;
+    com::StdPicture Picture2() const { return Picture(); }
+    // An icon as a picture object; a null icon gives no picture.
+    static com::StdPicture PictureFromIcon(const QIcon& hIcon) { return com::StdPicture(hIcon); }
 
     // One logical pixel through the current mix mode; outside the bitmap nothing happens.
     void plot(int x, int y, com::ColorRef color);
@@ -115,11 +143,14 @@ public:
 private:
     // First image pixel of a logical coordinate.
     int device(int v) const;
+    // The surface in image pixels: Width x Height, within the selected image.
+    QSize deviceArea() const;
     void requireDc(const QString& source) const;
     void lineWithPattern(int x1, int y1, int x2, int y2, com::ColorRef color);
 
     intptr_t m_hdc = 0;
     QImage m_image;
+    QImage m_originalBitmap;
     int m_width = 0;
     int m_height = 0;
     com::ColorRef m_backColor = 0xFFFFFF;

@@ -7,10 +7,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace ombLustrel
 {
@@ -30,9 +35,8 @@ General::StyleQuestion& styleQuestion()
 int askStyleQuestion(QWidget* page, const QString& prompt)
 {
     if (styleQuestion()) return styleQuestion()(page, prompt);
-    const auto answer = QMessageBox::question(page, QStringLiteral("ombLustrel"), prompt,
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Help);
-    return answer == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+    StyleQuestionBox box(page, prompt);
+    return box.exec() == kAnswerYes ? kAnswerYes : kAnswerNo;
 }
 
 // Items of a list: item n is "n - name", so an item's position is its value.
@@ -62,6 +66,46 @@ double leadingNumber(const QString& text)
 }
 
 } // namespace
+
+StyleQuestionBox::StyleQuestionBox(QWidget* parent, const QString& prompt) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("ombLustrel"));
+    auto* icon = new QLabel(this);
+    const int extent = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(extent));
+    auto* text = new QLabel(prompt, this);
+    text->setTextFormat(Qt::PlainText);
+    m_helpText = new QLabel(QStringLiteral("No help is installed for these buttons. Yes gives the border, "
+                                           "focus and default settings that belong to the style you "
+                                           "chose; No leaves them as they are."),
+                            this);
+    m_helpText->setObjectName(QStringLiteral("helpText"));
+    m_helpText->setWordWrap(true);
+    m_helpText->hide();
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Help, this);
+    m_yes = buttons->button(QDialogButtonBox::Yes);
+    m_no = buttons->button(QDialogButtonBox::No);
+    m_help = buttons->button(QDialogButtonBox::Help);
+    m_yes->setDefault(true);
+    // A help button of a button box neither accepts nor rejects.
+    connect(m_yes, &QPushButton::clicked, this, [this] { done(kAnswerYes); });
+    connect(m_no, &QPushButton::clicked, this, [this] { done(kAnswerNo); });
+    connect(buttons, &QDialogButtonBox::helpRequested, m_helpText, &QLabel::show);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(icon, 0, 0, Qt::AlignTop);
+    layout->addWidget(text, 0, 1);
+    layout->addWidget(m_helpText, 1, 1);
+    layout->addWidget(buttons, 2, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_helpText->setMaximumWidth(std::max(text->sizeHint().width(), 300));
+}
+
+void StyleQuestionBox::reject()
+{
+    done(kAnswerNo);
+}
 
 void General::setStyleQuestion(StyleQuestion question)
 {

@@ -2,6 +2,7 @@
 
 #include "controls/LustrelExport.h"
 
+#include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -12,9 +13,32 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace ombLustrel
 {
+
+// The style list's question: Yes, No and Help. Yes ends it with 6, No (or closing it) with 7;
+// Help answers nothing: the question stays open and says that no help is installed.
+class StyleQuestionBox : public QDialog
+{
+public:
+    StyleQuestionBox(QWidget* parent, const QString& prompt);
+
+    QPushButton* yesButton() const { return m_yes; }
+    QPushButton* noButton() const { return m_no; }
+    QPushButton* helpButton() const { return m_help; }
+    // Shown once Help is pressed.
+    QLabel* helpText() const { return m_helpText; }
+
+    void reject() override;
+
+private:
+    QPushButton* m_yes;
+    QPushButton* m_no;
+    QPushButton* m_help;
+    QLabel* m_helpText;
+};
 
 // The button's own property page: edits fourteen properties of the first selected button,
 // late-bound by name. A designer sets the selection, watches Changed and calls ApplyChanges.

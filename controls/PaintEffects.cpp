@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ombLustrel
 {
@@ -26,29 +27,6 @@ void PaintEffects::requirePicture(const com::StdPicture& picture)
 {
     if (picture.type() != com::StdPicture::Bitmap && picture.type() != com::StdPicture::Icon)
         throw vb::VbError::invalidPicture();
-}
-
-QImage PaintEffects::onMaskGround(const com::StdPicture& picture, int xSrc, int ySrc, int width, int height,
-                                  com::ColorRef mask)
-{
-    // Soft edges are made hard first (covered at least half: the picture's colour, else the mask
-    // colour), so that no pixel of the ground is a blend with the mask colour.
-    QImage image = picture.image().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            row[x] = qAlpha(row[x]) >= 128 ? (row[x] | 0xFF000000u) : 0u;
-    }
-    QImage ground(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
-    ground.fill(toQRgb(mask));
-    QPainter p(&ground);
-    if (picture.type() == com::StdPicture::Icon) {
-        // An icon is drawn at its natural size from the top left; the source offset is not used.
-        p.drawImage(0, 0, image);
-    } else {
-        p.drawImage(QPoint(0, 0), image, QRect(xSrc, ySrc, width, height));
-    }
-    return ground;
 }
 
 namespace
@@ -74,9 +52,10 @@ QImage keyedOut(QImage image, QRgb mask)
 }
 
 // Draws the logical area (xSrc, ySrc, width, height) of the image at (xDest, yDest), blending
-// by its alpha; the parts of the area outside the image draw nothing.
+// by its alpha; the parts of the area outside the image draw nothing. An image of another pixel
+// ratio is scaled smoothly unless sharp is asked for.
 void drawArea(QImage& dest, int xDest, int yDest, int width, int height, const QImage& image, qreal xSrc,
-              qreal ySrc)
+              qreal ySrc, bool sharp = false)
 {
     const qreal rs = image.devicePixelRatio();
     const QRectF wanted(xSrc, ySrc, width, height);
@@ -85,7 +64,7 @@ void drawArea(QImage& dest, int xDest, int yDest, int width, int height, const Q
     const QRectF target = available.translated(xDest - xSrc, yDest - ySrc);
     const QRectF source(available.topLeft() * rs, available.size() * rs);
     QPainter p(&dest);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, rs != dest.devicePixelRatio());
+    p.setRenderHint(QPainter::SmoothPixmapTransform, !sharp && rs != dest.devicePixelRatio());
     p.drawImage(target, image, source);
 }
 
@@ -94,7 +73,45 @@ int toDevice(int v, qreal ratio)
     return ratio == 1.0 ? v : static_cast<int>(std::lround(v * ratio));
 }
 
+// A logical blit area in image pixels at the destination's ratio.
+struct DeviceArea {
+    int xDest, yDest, xSrc, ySrc, width, height;
+};
+
+DeviceArea deviceArea(int xDest, int yDest, int width, int height, int xSrc, int ySrc, qreal ratio)
+{
+    const int dx0 = toDevice(xDest, ratio);
+    const int dy0 = toDevice(yDest, ratio);
+    return {dx0,
+            dy0,
+            toDevice(xSrc, ratio),
+            toDevice(ySrc, ratio),
+            toDevice(xDest + width, ratio) - dx0,
+            toDevice(yDest + height, ratio) - dy0};
+}
+
 } // namespace
+
+QImage PaintEffects::onMaskGround(const com::StdPicture& picture, int xSrc, int ySrc, int width, int height,
+                                  com::ColorRef mask, qreal ratio)
+{
+    // Soft edges are made hard first (covered at least half: the picture's colour, else the mask
+    // colour), so that no pixel of the ground is a blend with the mask colour.
+    QImage image = pictureImage(picture, ratio);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qAlpha(row[x]) >= 128 ? (row[x] | 0xFF000000u) : 0u;
+    }
+    QImage ground(std::max(1, toDevice(width, ratio)), std::max(1, toDevice(height, ratio)),
+                  QImage::Format_RGB32);
+    ground.setDevicePixelRatio(ratio);
+    ground.fill(toQRgb(mask));
+    // An icon is drawn at its natural size from the top left; the source offset is not used.
+    const bool icon = picture.type() == com::StdPicture::Icon;
+    drawArea(ground, 0, 0, width, height, image, icon ? 0 : xSrc, icon ? 0 : ySrc, true);
+    return ground;
+}
 
 void PaintEffects::PaintNormalStdPic(QImage& dest, int xDest, int yDest, int width, int height,
                                      const com::StdPicture& picSource, int xSrc, int ySrc) const
@@ -123,12 +140,7 @@ void PaintEffects::PaintTransparentDC(QImage& dest, int xDest, int yDest, int wi
     }
     const bool blend = source.hasAlphaChannel();
     source = source.convertToFormat(blend ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    const int dx0 = toDevice(xDest, rd);
-    const int dy0 = toDevice(yDest, rd);
-    const int sx0 = toDevice(xSrc, rd);
-    const int sy0 = toDevice(ySrc, rd);
-    const int w = toDevice(xDest + width, rd) - dx0;
-    const int h = toDevice(yDest + height, rd) - dy0;
+    const auto [dx0, dy0, sx0, sy0, w, h] = deviceArea(xDest, yDest, width, height, xSrc, ySrc, rd);
     for (int y = 0; y < h; ++y) {
         const int sy = sy0 + y;
         const int dy = dy0 + y;
@@ -193,6 +205,55 @@ void PaintEffects::PaintMonoStandardPic(const com::StdPicture& picSource, Canvas
     PaintTransparentDC(destCanvas.image(), xDest, yDest, picWidth, picHeight, figure, 0, 0, clrMask);
 }
 
+void PaintEffects::PaintDisabledDC(QImage& dest, int xDest, int yDest, int width, int height,
+                                   const QImage& src, int xSrc, int ySrc, com::OleColor clrMask,
+                                   com::OleColor clrHighlight, com::OleColor clrShadow) const
+{
+    if (width <= 0 || height <= 0 || dest.depth() != 32) return;
+    const QRgb mask = toQRgb(com::translateColor(clrMask)) & 0x00FFFFFFu;
+    const QRgb highlight = toQRgb(com::translateColor(clrHighlight));
+    const QRgb shadow = toQRgb(com::translateColor(clrShadow));
+    const qreal rd = dest.devicePixelRatio();
+    const qreal rs = src.devicePixelRatio();
+    const auto [dx0, dy0, sx0, sy0, w, h] = deviceArea(xDest, yDest, width, height, xSrc, ySrc, rd);
+    const QImage source =
+        src.convertToFormat(src.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const bool alpha = source.hasAlphaChannel();
+
+    // The figure, read before anything is written, at the destination's resolution.
+    std::vector<char> figure(static_cast<size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y) {
+        const int sy = static_cast<int>(std::floor((sy0 + y) * rs / rd));
+        if (sy < 0 || sy >= source.height()) continue;
+        const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(sy));
+        for (int x = 0; x < w; ++x) {
+            const int sx = static_cast<int>(std::floor((sx0 + x) * rs / rd));
+            if (sx < 0 || sx >= source.width()) continue;
+            const QRgb p = in[sx];
+            const QRgb colour = p & 0x00FFFFFFu;
+            figure[static_cast<size_t>(y) * w + x] =
+                (!alpha || qAlpha(p) >= 128) && colour != mask && colour != 0x00FFFFFFu;
+        }
+    }
+    auto inFigure = [&](int x, int y) { return x >= 0 && y >= 0 && figure[static_cast<size_t>(y) * w + x]; };
+
+    // The highlight one pixel right and down, the shadow over it at the figure's place.
+    const int offset = toDevice(1, rd);
+    for (int y = 0; y < h; ++y) {
+        const int dy = dy0 + y;
+        if (dy < 0 || dy >= dest.height()) continue;
+        QRgb* out = reinterpret_cast<QRgb*>(dest.scanLine(dy));
+        for (int x = 0; x < w; ++x) {
+            const int dx = dx0 + x;
+            if (dx < 0 || dx >= dest.width()) continue;
+            if (inFigure(x, y))
+                out[dx] = shadow;
+            else if (inFigure(x - offset, y - offset))
+                out[dx] = highlight;
+        }
+    }
+}
+
 void PaintEffects::PaintDisabledStdPic(QImage& dest, int xDest, int yDest, int width, int height,
                                        const com::StdPicture& picSource, int xSrc, int ySrc,
                                        com::OleColor clrMask, com::OleColor clrHighlight,
@@ -200,29 +261,9 @@ void PaintEffects::PaintDisabledStdPic(QImage& dest, int xDest, int yDest, int w
 {
     requirePicture(picSource);
     if (width <= 0 || height <= 0) return;
-    const com::ColorRef mask = com::translateColor(clrMask);
-    const QImage ground = onMaskGround(picSource, xSrc, ySrc, width, height, mask);
-    const QRgb maskRgb = toQRgb(mask) & 0x00FFFFFFu;
-    // The figure: pixels neither mask-coloured nor white.
-    auto figure = [&](com::ColorRef colour) {
-        QImage out(width, height, QImage::Format_RGB32);
-        const QRgb c = toQRgb(colour);
-        for (int y = 0; y < height; ++y) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(ground.constScanLine(y));
-            QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
-            for (int x = 0; x < width; ++x) {
-                const QRgb p = in[x] & 0x00FFFFFFu;
-                o[x] = (p == maskRgb || p == 0x00FFFFFFu) ? (maskRgb | 0xFF000000u) : c;
-            }
-        }
-        return out;
-    };
-    QImage work = dest.copy(xDest, yDest, width, height).convertToFormat(QImage::Format_RGB32);
-    PaintTransparentDC(work, 1, 1, width - 1, height - 1, figure(com::translateColor(clrHighlight)), 0, 0,
-                       mask);
-    PaintTransparentDC(work, 0, 0, width, height, figure(com::translateColor(clrShadow)), 0, 0, mask);
-    QPainter p(&dest);
-    p.drawImage(xDest, yDest, work);
+    const QImage ground = onMaskGround(picSource, xSrc, ySrc, width, height, com::translateColor(clrMask),
+                                       dest.devicePixelRatio());
+    PaintDisabledDC(dest, xDest, yDest, width, height, ground, 0, 0, clrMask, clrHighlight, clrShadow);
 }
 
 void PaintEffects::PaintBlurredStandardPic(const com::StdPicture& picSource, Canvas& destCanvas, int xDest,

@@ -31,8 +31,13 @@ public:
     void PaintMonoStandardPic(const com::StdPicture& picSource, Canvas& destCanvas, int xDest, int yDest,
                               int picWidth, int picHeight, com::OleColor clrMask, com::OleColor clrForeColor,
                               std::optional<bool> useMaskColor = std::nullopt) const;
-    // Embossed look: the figure in the highlight colour one pixel right and down, then in the
-    // shadow colour at its place.
+    // Embossed look of a source area: its figure (the pixels neither mask-coloured nor white) in
+    // the highlight colour one pixel right and down, then in the shadow colour at its place,
+    // within the destination area. Source and destination may be the same image.
+    void PaintDisabledDC(QImage& dest, int xDest, int yDest, int width, int height, const QImage& src,
+                         int xSrc, int ySrc, com::OleColor clrMask, com::OleColor clrHighlight,
+                         com::OleColor clrShadow) const;
+    // The embossed look of a picture: PaintDisabledDC of the picture on a ground of the mask colour.
     void PaintDisabledStdPic(QImage& dest, int xDest, int yDest, int width, int height,
                              const com::StdPicture& picSource, int xSrc, int ySrc, com::OleColor clrMask,
                              com::OleColor clrHighlight, com::OleColor clrShadow) const;
@@ -43,9 +48,9 @@ public:
 
 private:
     static void requirePicture(const com::StdPicture& picture);
-    // The picture area on a ground of the mask colour, as an opaque image.
+    // The picture area on a ground of the mask colour, as an opaque image at the given ratio.
     static QImage onMaskGround(const com::StdPicture& picture, int xSrc, int ySrc, int width, int height,
-                               com::ColorRef mask);
+                               com::ColorRef mask, qreal ratio = 1.0);
 };
 
 } // namespace ombLustrel

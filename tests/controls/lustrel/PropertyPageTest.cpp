@@ -4,13 +4,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace lustreltest;
 using ombLustrel::General;
 using ombLustrel::Lustrel;
+using ombLustrel::StyleQuestionBox;
 
 namespace
 {
@@ -80,4 +84,32 @@ TEST_F(Page, StyleQuestion)
     emit style->activated(1);
     EXPECT_FALSE(child<QCheckBox>("chkShowFocus")->isChecked());
     EXPECT_FALSE(child<QCheckBox>("chkShowDefault")->isChecked());
+}
+
+TEST(StyleQuestionBox, HelpKeepsTheQuestionOpenAndAnswersNothing)
+{
+    struct Case {
+        const char* press; // after Help
+        int answer;
+    } cases[] = {{"Yes", 6}, {"No", 7}, {"Escape", 7}};
+    for (const Case& c : cases) {
+        QWidget page;
+        StyleQuestionBox box(&page, QStringLiteral("Set all default settings for this style?"));
+        int answered = 0;
+        QObject::connect(&box, &QDialog::finished, [&](int result) { answered = result; });
+        box.show();
+        EXPECT_FALSE(box.helpText()->isVisible());
+        QTest::mouseClick(box.helpButton(), Qt::LeftButton);
+        QTest::mouseClick(box.helpButton(), Qt::LeftButton);
+        EXPECT_TRUE(box.isVisible()) << c.press;
+        EXPECT_EQ(answered, 0) << c.press;
+        EXPECT_TRUE(box.helpText()->isVisible());
+        EXPECT_TRUE(box.helpText()->text().startsWith(QStringLiteral("No help is installed")));
+        const QString press = QString::fromLatin1(c.press);
+        if (press == u"Yes") QTest::mouseClick(box.yesButton(), Qt::LeftButton);
+        if (press == u"No") QTest::mouseClick(box.noButton(), Qt::LeftButton);
+        if (press == u"Escape") QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_EQ(answered, c.answer) << c.press;
+        EXPECT_FALSE(box.isVisible()) << c.press;
+    }
 }
