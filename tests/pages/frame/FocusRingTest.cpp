@@ -1,0 +1,231 @@
+#include "tests/support/PageHarness.h"
+
+#include "controls/EntryPoints.h"
+#include "estimate/clsHomeData.h"
+#include "runtime/com/ComponentRegistry.h"
+#include "shell/PageWindows.h"
+#include "shell/basGlobalVariables.h"
+#include "shell/frmMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace pagetest;
+
+namespace
+{
+
+#ifdef TAVIMOOR_TEST_SCALE
+// This binary runs on a screen scaled 2x; set before the application object is made.
+[[maybe_unused]] const bool scaled = qputenv("QT_SCALE_FACTOR", TAVIMOOR_TEST_SCALE);
+#endif
+
+// The focus ring's width in logical pixels.
+constexpr int RingWidth = 2;
+
+double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(QRgb p)
+{
+    return 0.2126 * channel(qRed(p)) + 0.7152 * channel(qGreen(p)) + 0.0722 * channel(qBlue(p));
+}
+
+// The contrast ratio of two colours, 1 to 21.
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What the user sees of a control: the page's pixels over its rectangle, at the screen's resolution.
+QImage seen(QWidget* control)
+{
+    QWidget* page = currentPage();
+    const QRect area(control->mapTo(page, QPoint(0, 0)), control->size());
+    return page->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Empty when the focused picture has a ring: the pixels that changed by 3:1 or more bound a box
+// whose band of `thick` pixels along every edge changed throughout, and that box holds
+// everything the control draws on the page's white.
+std::string ringFault(const QImage& focused, const QImage& plain, int thick)
+{
+    if (focused.size() != plain.size()) return "the pictures differ in size";
+    QRect changed;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (contrast(focused.pixel(x, y), plain.pixel(x, y)) >= 3.0) changed |= QRect(x, y, 1, 1);
+    if (changed.isEmpty()) return "no pixel changes by 3:1 with the focus";
+    if (changed.width() < 2 * thick || changed.height() < 2 * thick) return "the mark is too small for a ring";
+    int gaps = 0;
+    const QRect inner = changed.adjusted(thick, thick, -thick, -thick);
+    for (int y = changed.top(); y <= changed.bottom(); ++y)
+        for (int x = changed.left(); x <= changed.right(); ++x)
+            if (!inner.contains(x, y) && contrast(focused.pixel(x, y), plain.pixel(x, y)) < 3.0) ++gaps;
+    if (gaps > 0)
+        return std::to_string(gaps) + " pixels of a " + std::to_string(thick) + "-pixel ring change by less than 3:1";
+    QRect drawn;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (plain.pixel(x, y) != qRgb(255, 255, 255)) drawn |= QRect(x, y, 1, 1);
+    if (!changed.contains(drawn)) return "the ring does not go round the control";
+    return {};
+}
+
+// A caret: a column of dark pixels as high as most of the line, where the box's caret stands.
+bool showsCaret(QLineEdit* box)
+{
+    const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    const QRect caret = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int top = int(caret.top() * ratio);
+    const int bottom = int(caret.bottom() * ratio);
+    const QRgb base = box->palette().color(QPalette::Base).rgb();
+    for (int x = int((caret.center().x() - 1) * ratio); x <= int((caret.center().x() + 1) * ratio); ++x) {
+        if (x < 0 || x >= image.width()) continue;
+        int run = 0;
+        int longest = 0;
+        for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y) {
+            run = contrast(image.pixel(x, y), base) >= 3.0 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest >= (bottom - top) * 3 / 5) return true;
+    }
+    return false;
+}
+
+// A two storey house with a bonus room and a full basement: the square-footage page shows four
+// boxes, and the summary is longer than its box.
+void answerHouse()
+{
+    clsHomeData& h = *g_HomeData;
+    h.InitializeData();
+    h.setStyle(3);
+    h.setMainFloorSqFt(1400);
+    h.setSecondFloorSqFt(1300);
+    h.setrmBonusRoom(true);
+    h.setBonusRoomSqFt(300);
+    h.setFoundationType(3);
+    h.setBasementSqFt(1400);
+}
+
+QString nameOf(const QWidget* w)
+{
+    if (!w) return QStringLiteral("(nothing)");
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// Every page with the real buttons in the active main window, looked at as it opens, before
+// any key is pressed.
+class FocusOnArrival : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(DllRegisterServer(&com::ComponentRegistry::instance()), 0); }
+    static void TearDownTestSuite() { registerStandInButton(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(g_frmMain);
+        g_frmMain->show();
+        QApplication::setActiveWindow(g_frmMain.data());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(g_frmMain.data()));
+    }
+};
+
+// The control that has the focus shows a ring of 2 logical pixels (4 at 2x) around itself whose
+// pixels contrast 3:1 or more with the same pixels without the focus; the page buttons keep
+// their own focus drawing. Only the box with the focus shows a selection or a caret.
+TEST_F(FocusOnArrival, TheFocusedControlShowsARingAndNoOtherBoxLooksActive)
+{
+    QSet<int> ringed;
+    for (const PageWindow& window : pageWindows()) {
+        SCOPED_TRACE(testing::Message() << "page " << window.formId << " "
+                                        << QString::fromUtf16(window.className).toStdString());
+        answerHouse();
+        QWidget* page = showPage(window.formId);
+        ASSERT_TRUE(page);
+        boxes().clear();
+        ASSERT_FALSE(g_frmMain->testAttribute(Qt::WA_KeyboardFocusChange)) << "a key has moved the focus";
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus && page->isAncestorOf(focus)) << "the page opens with the focus on " << nameOf(focus).toStdString();
+
+        for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+            if (!box->isVisible() || box->hasFocus()) continue;
+            SCOPED_TRACE(nameOf(box).toStdString());
+            EXPECT_FALSE(box->hasSelectedText()) << "a box without the focus shows a selection";
+            EXPECT_FALSE(showsCaret(box)) << "a box without the focus shows a caret";
+        }
+
+        // The page buttons draw their focus as their library does.
+        if (focus->property("ShowFocus").isValid()) continue;
+        SCOPED_TRACE(nameOf(focus).toStdString());
+        const QImage focused = seen(focus);
+        focus->clearFocus();
+        processEvents();
+        const QImage plain = seen(focus);
+        focus->setFocus(Qt::OtherFocusReason);
+        processEvents();
+        EXPECT_EQ(focused.devicePixelRatio(), focus->devicePixelRatioF());
+        const int thick = int(std::lround(RingWidth * focus->devicePixelRatioF()));
+        const std::string fault = ringFault(focused, plain, thick);
+        EXPECT_TRUE(fault.empty()) << fault;
+        if (fault.empty()) ringed.insert(window.formId);
+        EXPECT_TRUE(boxes().calls().empty()) << boxLog();
+    }
+    g_HomeData->InitializeData();
+    // Location, porches, driveway, square footage and payments open on an answer control.
+    for (int formId : {28, 47, 2, 37, 4})
+        EXPECT_TRUE(ringed.contains(formId)) << "page " << formId << " shows no ring";
+}
+
+// The summary's scroll bar at the top of a text longer than the box: a handle darker than its
+// track, at the top, and the track below it.
+TEST_F(FocusOnArrival, SummaryScrollBarShowsTheViewAtTheTop)
+{
+    answerHouse();
+    showPage(3);
+    auto* summary = control<QPlainTextEdit>(QStringLiteral("txtSummary"));
+    QScrollBar* bar = summary->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the summary fits its box";
+    ASSERT_EQ(bar->value(), 0);
+    const QImage image = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = Qt::Vertical;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    option.upsideDown = false;
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    ASSERT_LT(handle.height(), groove.height());
+    EXPECT_EQ(handle.top(), groove.top()) << "the handle stands at the top";
+    const int x = int(groove.center().x() * ratio);
+    const QRgb onHandle = image.pixel(x, int((handle.top() + handle.height() / 2) * ratio));
+    const QRgb onTrack = image.pixel(x, int((handle.bottom() + (groove.bottom() - handle.bottom()) / 2) * ratio));
+    EXPECT_LT(luminance(onHandle), luminance(onTrack)) << "the handle is lighter than its track";
+    EXPECT_GE(contrast(onHandle, onTrack), 3.0);
+    g_HomeData->InitializeData();
+}
+
+} // namespace
