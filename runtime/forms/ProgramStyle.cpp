@@ -180,11 +180,13 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
         const bool radio = element == CE_RadioButton;
         QStyleOptionButton part = *button;
         part.rect = subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, button, widget);
-        proxy()->drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, painter, widget);
+        proxy()->drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, painter,
+                               widget);
         part.rect = subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, button, widget);
         proxy()->drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, painter, widget);
         if (hasFocus(option))
-            drawRing(painter, subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, button, widget));
+            drawRing(painter,
+                     subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, button, widget));
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
@@ -203,14 +205,17 @@ void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOption
         }
     }
     QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if ((control == CC_ComboBox || control == CC_SpinBox) && hasFocus(option)) drawRing(painter, option->rect);
+    if ((control == CC_ComboBox || control == CC_SpinBox) && hasFocus(option))
+        drawRing(painter, option->rect);
 }
 
-void ProgramStyle::drawScrollBar(const QStyleOptionSlider& bar, QPainter* painter, const QWidget* widget) const
+void ProgramStyle::drawScrollBar(const QStyleOptionSlider& bar, QPainter* painter,
+                                 const QWidget* widget) const
 {
     // The style's arrows; then a light track and a dark handle, which is where the view is.
     QStyleOptionSlider arrows = bar;
-    arrows.subControls &= ~(SC_ScrollBarGroove | SC_ScrollBarSlider | SC_ScrollBarAddPage | SC_ScrollBarSubPage);
+    arrows.subControls &=
+        ~(SC_ScrollBarGroove | SC_ScrollBarSlider | SC_ScrollBarAddPage | SC_ScrollBarSubPage);
     QProxyStyle::drawComplexControl(CC_ScrollBar, &arrows, painter, widget);
     const QRect groove = proxy()->subControlRect(CC_ScrollBar, &bar, SC_ScrollBarGroove, widget);
     painter->fillRect(groove, scrollTrackColor());
@@ -223,7 +228,8 @@ void ProgramStyle::drawScrollBar(const QStyleOptionSlider& bar, QPainter* painte
     painter->fillRect(handle, scrollHandleColor(pressed, bar.state & State_Enabled));
 }
 
-QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
+QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                   const QWidget* widget) const
 {
     const int shift = option && option->direction == Qt::RightToLeft ? -RingInset : RingInset;
     switch (element) {
@@ -242,10 +248,11 @@ QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* optio
     case SE_RadioButtonClickRect:
     case SE_CheckBoxClickRect: {
         const bool radio = element == SE_RadioButtonFocusRect || element == SE_RadioButtonClickRect;
-        const QRect caption =
-            QProxyStyle::subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, option, widget)
-                .translated(shift, 0);
-        const QRect indicator = subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, option, widget);
+        const QRect caption = QProxyStyle::subElementRect(
+                                  radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, option, widget)
+                                  .translated(shift, 0);
+        const QRect indicator =
+            subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, option, widget);
         return caption.united(indicator)
             .adjusted(-RingInset, -RingInset, RingInset, RingInset)
             .intersected(option->rect);

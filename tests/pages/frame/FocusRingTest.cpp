@@ -1,3 +1,4 @@
+#include "tests/support/FocusRing.h"
 #include "tests/support/PageHarness.h"
 
 #include "controls/EntryPoints.h"
@@ -23,6 +24,9 @@
 #include <cmath>
 
 using namespace pagetest;
+using testsupport::contrast;
+using testsupport::luminance;
+using testsupport::ringFault;
 
 namespace
 {
@@ -30,29 +34,11 @@ namespace
 #ifdef TAVIMOOR_TEST_SCALE
 // This binary runs on a screen scaled 2x; set before the application object is made.
 [[maybe_unused]] const bool scaled = qputenv("QT_SCALE_FACTOR", TAVIMOOR_TEST_SCALE);
+#define FocusOnArrival ScaledFocusOnArrival
 #endif
 
 // The focus ring's width in logical pixels.
 constexpr int RingWidth = 2;
-
-double channel(int value)
-{
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(QRgb p)
-{
-    return 0.2126 * channel(qRed(p)) + 0.7152 * channel(qGreen(p)) + 0.0722 * channel(qBlue(p));
-}
-
-// The contrast ratio of two colours, 1 to 21.
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // What the user sees of a control: the page's pixels over its rectangle, at the screen's resolution.
 QImage seen(QWidget* control)
@@ -60,33 +46,6 @@ QImage seen(QWidget* control)
     QWidget* page = currentPage();
     const QRect area(control->mapTo(page, QPoint(0, 0)), control->size());
     return page->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// Empty when the focused picture has a ring: the pixels that changed by 3:1 or more bound a box
-// whose band of `thick` pixels along every edge changed throughout, and that box holds
-// everything the control draws on the page's white.
-std::string ringFault(const QImage& focused, const QImage& plain, int thick)
-{
-    if (focused.size() != plain.size()) return "the pictures differ in size";
-    QRect changed;
-    for (int y = 0; y < plain.height(); ++y)
-        for (int x = 0; x < plain.width(); ++x)
-            if (contrast(focused.pixel(x, y), plain.pixel(x, y)) >= 3.0) changed |= QRect(x, y, 1, 1);
-    if (changed.isEmpty()) return "no pixel changes by 3:1 with the focus";
-    if (changed.width() < 2 * thick || changed.height() < 2 * thick) return "the mark is too small for a ring";
-    int gaps = 0;
-    const QRect inner = changed.adjusted(thick, thick, -thick, -thick);
-    for (int y = changed.top(); y <= changed.bottom(); ++y)
-        for (int x = changed.left(); x <= changed.right(); ++x)
-            if (!inner.contains(x, y) && contrast(focused.pixel(x, y), plain.pixel(x, y)) < 3.0) ++gaps;
-    if (gaps > 0)
-        return std::to_string(gaps) + " pixels of a " + std::to_string(thick) + "-pixel ring change by less than 3:1";
-    QRect drawn;
-    for (int y = 0; y < plain.height(); ++y)
-        for (int x = 0; x < plain.width(); ++x)
-            if (plain.pixel(x, y) != qRgb(255, 255, 255)) drawn |= QRect(x, y, 1, 1);
-    if (!changed.contains(drawn)) return "the ring does not go round the control";
-    return {};
 }
 
 // A caret: a column of dark pixels as high as most of the line, where the box's caret stands.
@@ -164,7 +123,8 @@ TEST_F(FocusOnArrival, TheFocusedControlShowsARingAndNoOtherBoxLooksActive)
         boxes().clear();
         ASSERT_FALSE(g_frmMain->testAttribute(Qt::WA_KeyboardFocusChange)) << "a key has moved the focus";
         QWidget* focus = QApplication::focusWidget();
-        ASSERT_TRUE(focus && page->isAncestorOf(focus)) << "the page opens with the focus on " << nameOf(focus).toStdString();
+        ASSERT_TRUE(focus && page->isAncestorOf(focus))
+            << "the page opens with the focus on " << nameOf(focus).toStdString();
 
         for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
             if (!box->isVisible() || box->hasFocus()) continue;
@@ -216,13 +176,16 @@ TEST_F(FocusOnArrival, SummaryScrollBarShowsTheViewAtTheTop)
     option.pageStep = bar->pageStep();
     option.singleStep = bar->singleStep();
     option.upsideDown = false;
-    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
-    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    const QRect handle =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove =
+        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
     ASSERT_LT(handle.height(), groove.height());
     EXPECT_EQ(handle.top(), groove.top()) << "the handle stands at the top";
     const int x = int(groove.center().x() * ratio);
     const QRgb onHandle = image.pixel(x, int((handle.top() + handle.height() / 2) * ratio));
-    const QRgb onTrack = image.pixel(x, int((handle.bottom() + (groove.bottom() - handle.bottom()) / 2) * ratio));
+    const QRgb onTrack =
+        image.pixel(x, int((handle.bottom() + (groove.bottom() - handle.bottom()) / 2) * ratio));
     EXPECT_LT(luminance(onHandle), luminance(onTrack)) << "the handle is lighter than its track";
     EXPECT_GE(contrast(onHandle, onTrack), 3.0);
     g_HomeData->InitializeData();
