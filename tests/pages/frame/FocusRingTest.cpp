@@ -4,9 +4,11 @@
 #include "controls/EntryPoints.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/com/ComponentRegistry.h"
+#include "runtime/forms/Forms.h"
 #include "shell/PageWindows.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/frmMain.h"
+#include "shell/frmNavigation.h"
 
 #include <gtest/gtest.h>
 
@@ -155,39 +157,69 @@ TEST_F(FocusOnArrival, TheFocusedControlShowsARingAndNoOtherBoxLooksActive)
         EXPECT_TRUE(ringed.contains(formId)) << "page " << formId << " shows no ring";
 }
 
-// The summary's scroll bar at the top of a text longer than the box: a handle darker than its
-// track, at the top, and the track below it.
-TEST_F(FocusOnArrival, SummaryScrollBarShowsTheViewAtTheTop)
+// Checks that a scroll bar's handle stands where the bar's value says and is darker than its
+// track by 3:1.
+void expectHandleShowsTheView(QScrollBar* bar)
 {
-    answerHouse();
-    showPage(3);
-    auto* summary = control<QPlainTextEdit>(QStringLiteral("txtSummary"));
-    QScrollBar* bar = summary->verticalScrollBar();
-    ASSERT_GT(bar->maximum(), 0) << "the summary fits its box";
-    ASSERT_EQ(bar->value(), 0);
+    ASSERT_GT(bar->maximum(), bar->minimum()) << "nothing to scroll";
     const QImage image = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = image.devicePixelRatio();
     QStyleOptionSlider option;
     option.initFrom(bar);
-    option.orientation = Qt::Vertical;
+    option.orientation = bar->orientation();
     option.minimum = bar->minimum();
     option.maximum = bar->maximum();
     option.sliderPosition = option.sliderValue = bar->value();
     option.pageStep = bar->pageStep();
     option.singleStep = bar->singleStep();
-    option.upsideDown = false;
+    option.upsideDown = bar->invertedAppearance();
+    const QStyle* style = bar->style();
     const QRect handle =
-        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
     const QRect groove =
-        bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+        style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    ASSERT_EQ(bar->orientation(), Qt::Vertical);
     ASSERT_LT(handle.height(), groove.height());
-    EXPECT_EQ(handle.top(), groove.top()) << "the handle stands at the top";
+    EXPECT_TRUE(bar->value() != bar->minimum() || handle.top() == groove.top())
+        << "the handle is not at the top";
+    EXPECT_TRUE(bar->value() != bar->maximum() || handle.bottom() == groove.bottom())
+        << "the handle is not at the end";
+    // The middle of the handle, and the middle of the longer stretch of track beside it.
     const int x = int(groove.center().x() * ratio);
-    const QRgb onHandle = image.pixel(x, int((handle.top() + handle.height() / 2) * ratio));
-    const QRgb onTrack =
-        image.pixel(x, int((handle.bottom() + (groove.bottom() - handle.bottom()) / 2) * ratio));
+    const int trackY = handle.top() - groove.top() > groove.bottom() - handle.bottom()
+                           ? (groove.top() + handle.top()) / 2
+                           : (handle.bottom() + groove.bottom()) / 2;
+    const QRgb onHandle = image.pixel(x, int(handle.center().y() * ratio));
+    const QRgb onTrack = image.pixel(x, int(trackY * ratio));
     EXPECT_LT(luminance(onHandle), luminance(onTrack)) << "the handle is lighter than its track";
     EXPECT_GE(contrast(onHandle, onTrack), 3.0);
+}
+
+// The summary's scroll bar at the top of a text longer than the box, and the quick navigation's
+// at the page shown: each handle where the view is, darker than its track.
+TEST_F(FocusOnArrival, ScrollBarsShowWhereTheViewIs)
+{
+    answerHouse();
+    showPage(3);
+    auto* summary = control<QPlainTextEdit>(QStringLiteral("txtSummary"));
+    ASSERT_EQ(summary->verticalScrollBar()->value(), 0);
+    {
+        SCOPED_TRACE("summary");
+        expectHandleShowsTheView(summary->verticalScrollBar());
+    }
+
+    ShowNavigationWindow();
+    processEvents();
+    QWidget* navigation = forms::Forms::instance(QStringLiteral("frmNavigation"));
+    ASSERT_TRUE(navigation && navigation->isVisible());
+    auto* bar = navigation->findChild<QScrollBar*>(QStringLiteral("VScroll"));
+    ASSERT_TRUE(bar);
+    {
+        SCOPED_TRACE("quick navigation");
+        expectHandleShowsTheView(bar);
+    }
+    navigation->close();
+    processEvents();
     g_HomeData->InitializeData();
 }
 
