@@ -1,9 +1,7 @@
 #include "tests/support/FocusRing.h"
-#include "tests/support/PageHarness.h"
+#include "tests/support/RealButtonPages.h"
 
-#include "controls/EntryPoints.h"
 #include "estimate/clsHomeData.h"
-#include "runtime/com/ComponentRegistry.h"
 #include "runtime/forms/Forms.h"
 #include "shell/PageWindows.h"
 #include "shell/basGlobalVariables.h"
@@ -87,27 +85,10 @@ void answerHouse()
     h.setBasementSqFt(1400);
 }
 
-QString nameOf(const QWidget* w)
-{
-    if (!w) return QStringLiteral("(nothing)");
-    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
-}
-
 // Every page with the real buttons in the active main window, looked at as it opens, before
 // any key is pressed.
-class FocusOnArrival : public ::testing::Test
+class FocusOnArrival : public RealButtonPages
 {
-protected:
-    static void SetUpTestSuite() { ASSERT_EQ(DllRegisterServer(&com::ComponentRegistry::instance()), 0); }
-    static void TearDownTestSuite() { registerStandInButton(); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(g_frmMain);
-        g_frmMain->show();
-        QApplication::setActiveWindow(g_frmMain.data());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(g_frmMain.data()));
-    }
 };
 
 // The control that has the focus shows a ring of 2 logical pixels (4 at 2x) around itself whose
