@@ -4,6 +4,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
@@ -190,8 +191,10 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
-    // Lists and text boxes: their frame carries the ring.
-    if (element == CE_ShapedFrame && hasFocus(option) && qobject_cast<const QAbstractScrollArea*>(widget))
+    // Lists and text boxes: their frame carries the ring (a view without a frame is no box).
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element == CE_ShapedFrame && hasFocus(option) && frame && frame->frameShape != QFrame::NoFrame &&
+        qobject_cast<const QAbstractScrollArea*>(widget))
         drawRing(painter, option->rect);
 }
 
