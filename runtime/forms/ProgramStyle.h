@@ -4,10 +4,10 @@
 #include <QIcon>
 #include <QProxyStyle>
 
-class QStyleOptionSlider;
-
 #include <functional>
 #include <memory>
+
+class QStyleOptionSlider;
 
 namespace forms
 {
@@ -52,7 +52,7 @@ public:
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
 
-    // How many of those pictures have been made so far.
+    // How many overflow pictures have been made so far.
     int deferredIconsMade() const { return *m_made; }
 
 private:
