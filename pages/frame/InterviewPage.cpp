@@ -495,6 +495,9 @@ public:
             QMetaObject::invokeMethod(
                 box,
                 [box, fromStart] {
+                    // The focus went on meanwhile (a page that focuses one box, then another):
+                    // only the box with the focus shows a selection.
+                    if (!box->hasFocus()) return;
                     // The selection start stays where it is: a selection's own start, else the caret.
                     int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
                     if (fromStart) start = 0;

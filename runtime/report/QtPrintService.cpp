@@ -5,12 +5,14 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -29,7 +31,17 @@ void prepare(QPrinter& printer, const Report& report)
                                                                        : QPageLayout::Portrait);
 }
 
-// Beside the owner's window where the screen has room, so that both stay in view.
+// The width that shows the whole tool bar, without its overflow button.
+int toolBarWidth(const QWidget* window)
+{
+    const auto* bar = window->findChild<QToolBar*>();
+    if (!bar) return 0;
+    const QMargins margins = window->layout() ? window->layout()->contentsMargins() : QMargins();
+    return bar->sizeHint().width() + margins.left() + margins.right();
+}
+
+// Beside the owner's window where the screen has room for the whole tool bar, so that both stay
+// in view; else where it opens, over the owner.
 void placeBeside(QWidget* window, QWidget* owner)
 {
     if (!owner || !owner->isVisible() || !owner->screen()) return;
@@ -39,7 +51,7 @@ void placeBeside(QWidget* window, QWidget* owner)
     const int frameWidth = frame.left() + frame.right();
     const int frameHeight = frame.top() + frame.bottom();
     const int room = std::max(screen.right() - main.right(), main.left() - screen.left());
-    if (room < MinPreviewWidth + frameWidth) return;
+    if (room < std::max(MinPreviewWidth, toolBarWidth(window)) + frameWidth) return;
     const int width = std::min(window->width(), room - frameWidth);
     const int height = std::min(window->height(), screen.height() - frameHeight);
     const int left = screen.right() - main.right() >= width + frameWidth ? main.right() + 1
@@ -103,7 +115,7 @@ void QtPrintService::preview(const Report& report, QWidget* owner)
         QObject::connect(dialog, &QPrintPreviewDialog::paintRequested, dialog, [shown](QPrinter* printer) {
             if (auto r = shown.lock()) printReport(*r, *printer);
         });
-        dialog->resize(820, 900);
+        dialog->resize(std::max(820, toolBarWidth(dialog)), 900);
         forms::keepOnScreen(dialog);
         forms::fitToScreen(dialog);
         placeBeside(dialog, owner);

@@ -7,6 +7,7 @@
 #include "runtime/forms/App.h"
 #include "runtime/forms/CommonDialog.h"
 #include "runtime/forms/Modal.h"
+#include "runtime/forms/ProgramStyle.h"
 #include "runtime/help/ContextHelp.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basNavigation.h"
@@ -82,6 +83,8 @@ public:
     {
         Program& p = program();
         testsupport::application();
+        // The program's own style, as the program installs it.
+        forms::installProgramStyle();
         p.boxes = new forms::ScriptedMessageBoxes;
         p.help = new help::ScriptedHelp;
         p.dialogs = new forms::ScriptedFileDialogs;

@@ -30,11 +30,11 @@ inline constexpr const char* ScreenLayouts = R"({
 
 // Points the offscreen platform at those screens; call before the application is made. The
 // folder holds the configuration file and must outlive the application's start.
-inline bool useScreenLayouts(const QTemporaryDir& dir)
+inline bool useScreenLayouts(const QTemporaryDir& dir, const char* layouts = ScreenLayouts)
 {
     const QString config = dir.filePath(QStringLiteral("screens.json"));
     QFile f(config);
-    if (!f.open(QIODevice::WriteOnly) || f.write(ScreenLayouts) < 0) return false;
+    if (!f.open(QIODevice::WriteOnly) || f.write(layouts) < 0) return false;
     f.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     return true;
@@ -48,12 +48,12 @@ inline QScreen* screenNamed(const QString& name)
     return nullptr;
 }
 
-// The main() of a test binary on those screens, with the real buttons.
-inline int runOnScreenLayouts(int argc, char** argv)
+// The main() of a test binary on those screens (or others), with the real buttons.
+inline int runOnScreenLayouts(int argc, char** argv, const char* layouts = ScreenLayouts)
 {
     testing::InitGoogleTest(&argc, argv);
     QTemporaryDir dir;
-    if (!useScreenLayouts(dir)) return 2;
+    if (!useScreenLayouts(dir, layouts)) return 2;
     application();
     DllRegisterServer(&com::ComponentRegistry::instance());
     return RUN_ALL_TESTS();

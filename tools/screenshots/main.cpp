@@ -191,6 +191,9 @@ int main(int argc, char* argv[])
         LoadForm(caller, vb::Integer(row.formId));
         settle();
         const QString name = g_CurrentForm ? g_CurrentForm->objectName() : u"page%1"_s.arg(row.formId);
+        // As the user sees it: the window active, its focus shown (a virtual screen without a
+        // window manager activates nothing by itself).
+        QApplication::setActiveWindow(g_frmMain.data());
         shots.take(g_frmMain, name);
     }
 

@@ -1,10 +1,6 @@
-#include "tests/support/PageHarness.h"
+#include "tests/support/RealButtonPages.h"
 
-#include "controls/EntryPoints.h"
-#include "runtime/com/ComponentRegistry.h"
 #include "shell/PageWindows.h"
-#include "shell/basGlobalVariables.h"
-#include "shell/frmMain.h"
 
 #include <gtest/gtest.h>
 
@@ -23,20 +19,9 @@ constexpr const char* NavigationButtons[] = {"cmdBack", "cmdNavigation", "cmdHel
                                              "cmdYes",  "cmdNo",         "cmdContinue"};
 
 // Every page with the real buttons, in the active main window, walked with Tab as the user does.
-class TabStops : public ::testing::Test
+class TabStops : public RealButtonPages
 {
 protected:
-    static void SetUpTestSuite() { ASSERT_EQ(DllRegisterServer(&com::ComponentRegistry::instance()), 0); }
-    static void TearDownTestSuite() { registerStandInButton(); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(g_frmMain);
-        g_frmMain->show();
-        QApplication::setActiveWindow(g_frmMain.data());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(g_frmMain.data()));
-    }
-
     static QWidget* focus() { return QApplication::focusWidget(); }
 
     static void tab()
@@ -44,13 +29,6 @@ protected:
         QWidget* target = focus() ? focus() : g_frmMain.data();
         QTest::keyClick(target, Qt::Key_Tab);
         processEvents();
-    }
-
-    static QString nameOf(const QWidget* w)
-    {
-        if (!w) return QStringLiteral("(nothing)");
-        return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                         : w->objectName();
     }
 };
 

@@ -1,17 +1,27 @@
 #include "runtime/forms/ProgramStyle.h"
+#include "tests/support/FocusRing.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -106,6 +116,120 @@ TEST(DeferredIcon, MadeOnceWhenFirstAskedFor)
     EXPECT_EQ(icon.pixmap(QSize(16, 16)).toImage().pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(made, 1);
     QApplication::setWindowIcon(previous);
+}
+
+// Every kind of input control shows a ring 2 pixels wide as soon as it has the
+// focus, set in code, with no key pressed; its pixels contrast 3:1 with the same pixels without
+// the focus, and it goes round everything the control draws.
+TEST(ProgramStyle, FocusedControlsShowARingWithoutAKey)
+{
+    const QString previous = QApplication::style()->name();
+    forms::installProgramStyle();
+    struct Kind {
+        const char* name;
+        int height;
+        std::function<QWidget*(QWidget*)> make;
+    };
+    const Kind kinds[] = {
+        {"line edit", 26, [](QWidget* p) { return new QLineEdit(u"1400"_s, p); }},
+        {"drop-down list", 26,
+         [](QWidget* p) {
+             auto* c = new QComboBox(p);
+             c->addItems({u"Idaho"_s, u"Nebraska"_s});
+             return c;
+         }},
+        {"editable combo box", 26,
+         [](QWidget* p) {
+             auto* c = new QComboBox(p);
+             c->setEditable(true);
+             c->addItems({u"7.0"_s, u"7.5"_s});
+             return c;
+         }},
+        {"spin box", 26, [](QWidget* p) { return new QSpinBox(p); }},
+        {"list", 80,
+         [](QWidget* p) {
+             auto* l = new QListWidget(p);
+             l->addItems({u"Kitchen"_s, u"Office"_s});
+             return l;
+         }},
+        {"text box", 80, [](QWidget* p) { return new QPlainTextEdit(u"Two Story"_s, p); }},
+        {"option button", 26, [](QWidget* p) { return new QRadioButton(u"Concrete"_s, p); }},
+        {"check box", 26, [](QWidget* p) { return new QCheckBox(u"Corner lot"_s, p); }},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        QWidget window;
+        QPalette white = window.palette();
+        white.setColor(QPalette::Window, Qt::white);
+        window.setPalette(white);
+        window.setAutoFillBackground(true);
+        QWidget* control = kind.make(&window);
+        control->setGeometry(10, 10, 180, kind.height);
+        auto* other = new QLineEdit(&window);
+        other->setGeometry(10, 120, 100, 26);
+        window.resize(200, 160);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        other->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        const QRect area = control->geometry();
+        const QImage plain = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        control->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(control->hasFocus());
+        ASSERT_FALSE(window.testAttribute(Qt::WA_KeyboardFocusChange));
+        const QImage focused = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        const std::string fault = testsupport::ringFault(focused, plain, 2);
+        EXPECT_TRUE(fault.empty()) << fault;
+    }
+    QApplication::setStyle(QStyleFactory::create(previous));
+}
+
+// A scroll bar shows where the view is: a handle darker than its track by 3:1, at the top of
+// the track at the top and at its end at the end; with nothing to scroll, the track alone.
+TEST(ProgramStyle, ScrollBarHandleIsDarkerThanItsTrack)
+{
+    const QString previous = QApplication::style()->name();
+    forms::installProgramStyle();
+    for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+        SCOPED_TRACE(orientation == Qt::Vertical ? "vertical" : "horizontal");
+        QScrollBar bar(orientation);
+        bar.resize(orientation == Qt::Vertical ? QSize(16, 200) : QSize(200, 16));
+        bar.setRange(0, 100);
+        bar.setPageStep(50);
+        bar.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = orientation;
+        option.minimum = 0;
+        option.maximum = 100;
+        option.pageStep = 50;
+        option.sliderPosition = option.sliderValue = 0;
+        const QRect groove =
+            bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, &bar);
+        // The middle of the track's first and last quarter, along the bar's middle.
+        const auto along = [&](double at) {
+            return orientation == Qt::Vertical
+                       ? QPoint(groove.center().x(), groove.top() + int(groove.height() * at))
+                       : QPoint(groove.left() + int(groove.width() * at), groove.center().y());
+        };
+        const auto pixel = [&](QPoint p) { return bar.grab().toImage().pixel(p); };
+        for (int value : {0, 100}) {
+            SCOPED_TRACE(value);
+            bar.setValue(value);
+            QApplication::processEvents();
+            const QRgb handle = pixel(along(value == 0 ? 0.125 : 0.875));
+            const QRgb track = pixel(along(value == 0 ? 0.875 : 0.125));
+            EXPECT_LT(testsupport::luminance(handle), testsupport::luminance(track));
+            EXPECT_GE(testsupport::contrast(handle, track), 3.0);
+        }
+        bar.setRange(0, 0);
+        QApplication::processEvents();
+        EXPECT_EQ(pixel(along(0.125)), pixel(along(0.875))) << "a handle with nothing to scroll";
+    }
+    QApplication::setStyle(QStyleFactory::create(previous));
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +62,9 @@ protected:
         g_frmMain = main.get();
         main->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+#ifdef TAVIMOOR_TEST_SCALE
+        ASSERT_EQ(main->devicePixelRatioF(), 2.0) << "the screen is not scaled";
+#endif
         settle();
     }
     void TearDown() override
@@ -126,6 +131,12 @@ TEST_P(ScreenFit, PrintPreviewShowsTheWholePageInsideTheScreen)
     auto* pages = preview->findChild<QPrintPreviewWidget*>();
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitInView);
+    // The whole tool bar, without its overflow button.
+    auto* bar = preview->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_LE(bar->sizeHint().width(), bar->width()) << "the tool bar is cut";
+    auto* overflow = bar->findChild<QToolButton*>(u"qt_toolbar_ext_button"_s);
+    EXPECT_TRUE(!overflow || !overflow->isVisible()) << "the tool bar shows its overflow button";
     preview->close();
     settle();
 }
@@ -230,11 +241,27 @@ TEST_P(ScreenFit, WindowFitsAgainOnceTheWindowManagerHasFramedIt)
     }
 }
 
+#ifdef TAVIMOOR_TEST_SCALE
+// The program scaled 2x on a laptop screen of 2560 x 1600 pixels, 1280 x 800 logical ones.
+constexpr const char* Layouts = R"({
+  "synchronousWindowSystemEvents": false,
+  "windowFrameMargins": true,
+  "screens": [
+    {"name": "laptop2x", "x": 0, "y": 0, "width": 2560, "height": 1600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
+  ]
+})";
+INSTANTIATE_TEST_SUITE_P(ScaledScreens, ScreenFit, ::testing::Values("laptop2x"));
+#else
+constexpr const char* Layouts = testsupport::ScreenLayouts;
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenFit, ::testing::Values("netbook", "laptop", "hidpi"));
+#endif
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return testsupport::runOnScreenLayouts(argc, argv);
+#ifdef TAVIMOOR_TEST_SCALE
+    qputenv("QT_SCALE_FACTOR", TAVIMOOR_TEST_SCALE);
+#endif
+    return testsupport::runOnScreenLayouts(argc, argv, Layouts);
 }
