@@ -177,6 +177,10 @@ void ReportRefusedFile(const FileCheck& check, const QString& path, const QStrin
                "permission to write to the file and to its folder, which you do not have, so it "
                "cannot be opened:"_s;
         break;
+    case FileProblem::ProgramFile:
+        text = u"This file is part of "_s + program +
+               u" itself and holds no estimate of yours, so it cannot be opened as a house file:"_s;
+        break;
     }
     forms::MsgBox(text + CrLf() + path, forms::vbCritical, FileErrorTitle());
 }
@@ -470,6 +474,10 @@ FileCheck CheckHouseFile(const QString& path)
         check.problem = FileProblem::ProtectedLink;
         return check;
     }
+    if (IsProgramFile(file)) {
+        check.problem = FileProblem::ProgramFile;
+        return check;
+    }
     // A FIFO, socket, device or folder under the name is never opened: reading it could wait for
     // good.
     if (QFileInfo::exists(path) && !vb::IsRegularFile(path)) {
@@ -526,9 +534,12 @@ FileCheck CheckHouseFile(const QString& path)
             check.problem = present == 0 ? FileProblem::NotHouseFile : FileProblem::Damaged;
             return check;
         }
-        clsHomeData probe(cn, cn);
+        ado::Connection control;
+        OpenControlForLookUps(control);
+        clsHomeData probe(cn, control);
         probe.InitializeData();
         probe.CheckData();
+        probe.CheckAnswers();
         CheckPageList(cn, u"Select * from [Form Stack]"_s);
         CheckPageList(cn, u"Select * from [Visited Forms]"_s);
         if (!version) {
