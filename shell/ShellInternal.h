@@ -98,7 +98,8 @@ enum class SaveFailure {
     NoTemplate,
     Other,
     NoReplace,    // another user's file in a shared folder, where only its owner may replace it
-    ProtectedLink // a link in a shared folder that is not followed
+    ProtectedLink, // a link in a shared folder that is not followed
+    ProgramFile    // the template or the control database, which are never written
 };
 
 // Writes an estimate (its record and both page lists) into the file it was read from, as one

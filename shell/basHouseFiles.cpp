@@ -211,6 +211,9 @@ QString CauseOf(SaveFailure failure, const QString& name, const QString& link = 
                "missing; reinstalling the program brings it back."_s;
     case SaveFailure::ProtectedLink:
         return LinkRefusal(u"The name"_s, name, link, u"nothing was written."_s);
+    case SaveFailure::ProgramFile:
+        return u"The name leads to a file of "_s + forms::App::Title() +
+               u" itself, which is never written, so nothing was written."_s;
     case SaveFailure::Other:
         break;
     }
@@ -233,6 +236,7 @@ QString AdviceAfter(SaveFailure failure)
     case SaveFailure::ProtectedLink:
         return u"Your answers are still open; save them under another name, in a folder of your own."_s;
     case SaveFailure::NotAFile:
+    case SaveFailure::ProgramFile:
         return u"Your answers are still open; save them under another name."_s;
     case SaveFailure::NoTemplate:
         return u"Your answers are still open."_s;
@@ -417,6 +421,10 @@ bool SaveAs(const QString& name)
     const QString file = vb::ResolveLinks(name, &refusedLink);
     if (!refusedLink.isEmpty()) {
         ReportFailedSave(name, SaveFailure::ProtectedLink, refusedLink);
+        return false;
+    }
+    if (IsProgramFile(file)) {
+        ReportFailedSave(name, SaveFailure::ProgramFile);
         return false;
     }
     ado::Connection* open = g_cnHouse && g_cnHouse->isOpen() ? g_cnHouse.get() : nullptr;

@@ -271,7 +271,8 @@ TEST_F(BadHouseFiles, MissingFileOnTheCommandLineIsReportedThenAFreshEstimate)
 }
 
 // The template and the control database are never opened as a house file, by their own names
-// or by a link to either, on the command line or through File > Open; they stay as they are.
+// or by a link to either, on the command line or through File > Open, nor saved over through a
+// link; they stay as they are.
 TEST_F(BadHouseFiles, TheProgramsOwnFilesAreRefusedByAnyName)
 {
     const QString program = u"This file is part of Tavimoor itself and holds no estimate of yours, so it "
@@ -316,6 +317,14 @@ TEST_F(BadHouseFiles, TheProgramsOwnFilesAreRefusedByAnyName)
         EXPECT_EQ(prompts(), QStringList({u"Do you want to save this file?"_s, program + path}));
         EXPECT_EQ(g_HouseFilePath, WorkingCopyPath());
         EXPECT_EQ(g_CurrentFormID, vb::Integer(10));
+        // Save As to a link's name writes nothing through it.
+        if (path.endsWith(u".tvm"_s)) {
+            boxes->clear();
+            dialogs->choose(path);
+            FileSaveAs();
+            EXPECT_EQ(prompts(), QStringList({saveFailureMessage(path, SaveCause::ProgramFile)}));
+            EXPECT_EQ(g_HouseFilePath, WorkingCopyPath());
+        }
 
         EXPECT_EQ(contents(folder() + u"/Tmplt.cfg"_s), templateBefore);
         EXPECT_EQ(contents(folder() + u"/HomeControl.cfg"_s), controlBefore);
