@@ -12,8 +12,9 @@ namespace
 // The refusal of an answer no page gives.
 vb::VbError notAnAnswer(const QString& field, const QString& value)
 {
-    return vb::VbError(vb::ErrInvalidCall,
-                       QStringLiteral("[HouseData].%1 holds %2, which the interview never stores").arg(field, value));
+    return vb::VbError(
+        vb::ErrInvalidCall,
+        QStringLiteral("[HouseData].%1 holds %2, which the interview never stores").arg(field, value));
 }
 
 } // namespace

@@ -17,7 +17,8 @@ bool usableInterestRate(float rate)
     if (!(rate >= 0)) return false;
     const double single = double(rate / 100.0f / 12.0f);
     const double dbl = double(rate) / 100 / 12;
-    return std::isfinite(monthlyPrincipalInterest(1, single)) && std::isfinite(monthlyPrincipalInterest(1, dbl));
+    return std::isfinite(monthlyPrincipalInterest(1, single)) &&
+           std::isfinite(monthlyPrincipalInterest(1, dbl));
 }
 
 } // namespace estimate

@@ -55,7 +55,7 @@ enum class FileProblem {
     Outdated,
     Newer,
     Folder,
-    ProtectedLink,   // a link in a shared folder that is not followed (`link` names it)
+    ProtectedLink,    // a link in a shared folder that is not followed (`link` names it)
     NeedsWriteAccess, // a save that stopped is to be put right, which needs write access
     ProgramFile       // the template or the control database, which are never written
 };
@@ -97,7 +97,7 @@ enum class SaveFailure {
     NotAFile,
     NoTemplate,
     Other,
-    NoReplace,    // another user's file in a shared folder, where only its owner may replace it
+    NoReplace,     // another user's file in a shared folder, where only its owner may replace it
     ProtectedLink, // a link in a shared folder that is not followed
     ProgramFile    // the template or the control database, which are never written
 };

@@ -14,7 +14,8 @@ std::vector<RoofPage::Choice> pitchChoices()
 {
     std::vector<RoofPage::Choice> choices;
     for (int pitch : estimate::kRoofPitches)
-        choices.push_back({QStringLiteral("%1 / 12").arg(pitch), pitch, QStringLiteral("Pitch%1").arg(pitch)});
+        choices.push_back(
+            {QStringLiteral("%1 / 12").arg(pitch), pitch, QStringLiteral("Pitch%1").arg(pitch)});
     return choices;
 }
 

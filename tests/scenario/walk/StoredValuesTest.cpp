@@ -61,11 +61,10 @@ std::vector<StoredValue> cases()
     // The largest factor of the control database.
     const std::string factor = "1.32";
     return {
-        {"InterestRate", "0", 4},             {"InterestRate", "700", 4},
-        {"NumCarGarage", garage, 4},
-        {"NumCarGarage", garage, 36},         {"LocationFactor", factor, 4},
-        {"LocationFactor", factor, 36},       {"MainFloorSqFt", size, 36},
-        {"LotPrice", std::to_string(estimate::kMaxLotPrice), 36},
+        {"InterestRate", "0", 4},      {"InterestRate", "700", 4},
+        {"NumCarGarage", garage, 4},   {"NumCarGarage", garage, 36},
+        {"LocationFactor", factor, 4}, {"LocationFactor", factor, 36},
+        {"MainFloorSqFt", size, 36},   {"LotPrice", std::to_string(estimate::kMaxLotPrice), 36},
     };
 }
 
@@ -107,7 +106,8 @@ protected:
         EXPECT_TRUE(QFile::copy(folder() + u"/Tmplt.cfg"_s, path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         sql(path, u"UPDATE [HouseData] SET %1 = %2; INSERT INTO [Form Stack] VALUES (10); "
-                  "INSERT INTO [Form Stack] VALUES (%3)"_s.arg(QLatin1String(v.field), QString::fromStdString(v.value))
+                  "INSERT INTO [Form Stack] VALUES (%3)"_s
+                      .arg(QLatin1String(v.field), QString::fromStdString(v.value))
                       .arg(v.page));
         return path;
     }

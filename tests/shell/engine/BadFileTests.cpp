@@ -154,8 +154,9 @@ std::vector<BadFile> badFiles()
         {"resume page 0", fromTemplate(u"INSERT INTO [Form Stack] VALUES (0)"_s), {}},
         // The smallest and largest answers the pages give open.
         {"smallest answers",
-         fromTemplate(u"UPDATE [HouseData] SET MainFloorSqFt = 500, NumBedrooms = 2, NumFullBath = 1, "
-                      "NumCarGarage = 0, LocationFactor = 0.77, InterestRate = 0, LotPrice = 0, LotSize = 0"_s),
+         fromTemplate(
+             u"UPDATE [HouseData] SET MainFloorSqFt = 500, NumBedrooms = 2, NumFullBath = 1, "
+             "NumCarGarage = 0, LocationFactor = 0.77, InterestRate = 0, LotPrice = 0, LotSize = 0"_s),
          {}},
         {"largest answers",
          fromTemplate(u"UPDATE [HouseData] SET MainFloorSqFt = 9999, NumBedrooms = 6, NumFullBath = 6, "
@@ -166,14 +167,14 @@ std::vector<BadFile> badFiles()
     };
     // Answers no page gives: each file is refused as damaged.
     const std::pair<const char*, const char*> notAnswers[] = {
-        {"LocationFactor", "-1"},   {"LocationFactor", "0.5"},  {"HouseStyle", "99"},
-        {"FoundationType", "9"},    {"DefaultGrade", "7"},      {"HeatType", "8"},
-        {"RoofPitch", "5"},         {"MainFloorSqFt", "-1800"}, {"NumCarGarage", "5"},
-        {"InterestRate", "-1"},     {"Location", "9999"},       {"PrimaryExterior", "'9'"},
+        {"LocationFactor", "-1"}, {"LocationFactor", "0.5"}, {"HouseStyle", "99"}, {"FoundationType", "9"},
+        {"DefaultGrade", "7"},    {"HeatType", "8"},         {"RoofPitch", "5"},   {"MainFloorSqFt", "-1800"},
+        {"NumCarGarage", "5"},    {"InterestRate", "-1"},    {"Location", "9999"}, {"PrimaryExterior", "'9'"},
     };
     for (const auto& [field, value] : notAnswers)
-        cases.push_back({field, fromTemplate(u"UPDATE [HouseData] SET %1 = %2"_s.arg(
-                                    QLatin1String(field), QLatin1String(value))),
+        cases.push_back({field,
+                         fromTemplate(u"UPDATE [HouseData] SET %1 = %2"_s.arg(QLatin1String(field),
+                                                                              QLatin1String(value))),
                          Damaged});
     return cases;
 }
@@ -297,7 +298,8 @@ TEST_F(BadHouseFiles, TheProgramsOwnFilesAreRefusedByAnyName)
         const QString path = folder() + u'/' + QLatin1String(n.name);
         if (path != target) {
             if (n.hardLink)
-                ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+                ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()),
+                          0);
             else
                 ASSERT_TRUE(QFile::link(target, path));
         }
