@@ -17,6 +17,11 @@ inline constexpr float kMonthlyMortgageInsuranceShare = 0.00039f;
 // Principal and interest a month on a loan at a monthly rate, as a positive amount.
 double monthlyPrincipalInterest(double loan, double monthlyRate);
 
+// Whether a yearly rate in percent is one a loan can be worked out at: not negative, and every
+// payment an amount, the monthly rate worked out in single precision (as the first column of the
+// payments page does) and in double (the others).
+bool usableInterestRate(float rate);
+
 inline double monthlyTaxes(double price)
 {
     return price * double(kMonthlyTaxShare);

@@ -1,5 +1,7 @@
 #include "estimate/clsHomeData.h"
 
+#include "estimate/HouseAnswers.h"
+
 #include "runtime/vb/Conversions.h"
 #include "runtime/vb/VbError.h"
 
@@ -265,7 +267,7 @@ void clsHomeData::setLocation(vb::Integer vData)
 {
     auto rs = lookUpLocation(vData);
     if (rs->EOF()) {
-        setLocationFactor(1.0f);
+        setLocationFactor(estimate::kNoLocationFactor);
     } else {
         const QVariant factor = rs->Field(QStringLiteral("Location Factor"));
         if (factor.isNull()) throw vb::VbError::invalidNull(QStringLiteral("Location Factor"));

@@ -104,6 +104,10 @@ public:
     // After InitializeData: throws unless [HouseData] holds one row whose every field reads as
     // its property's type. Checks a file before it is adopted.
     void CheckData() const;
+    // After CheckData: throws unless every answer is one the interview can store (the rules of
+    // HouseAnswers.h). The location and its factor are looked up in the control database when its
+    // connection is open.
+    void CheckAnswers() const;
 
     // Also sets NumFloors: 1 -> 1, 2 or 3 -> 2, 4 or 5 -> 3, other values leave it.
     void setStyle(vb::Integer vData);

@@ -62,16 +62,6 @@ float shownSingle(const QLabel* cell)
     return vb::CSng(QVariant(shownValue(cell)));
 }
 
-// Whether every column's payment at this rate is an amount: the monthly rate worked out in
-// single precision (column 1) and in double (columns 2 and 3).
-bool paysFinitely(float rate)
-{
-    const double single = double(rate / 100.0f / 12.0f);
-    const double dbl = double(rate) / 100 / 12;
-    return std::isfinite(estimate::monthlyPrincipalInterest(1, single)) &&
-           std::isfinite(estimate::monthlyPrincipalInterest(1, dbl));
-}
-
 // The stored rate as the box shows it: as the list writes rates where that reads back as the same
 // rate, otherwise whole (a typed 5.375 stays 5.375, not 5.38).
 QString rateText(float rate)
@@ -217,7 +207,7 @@ void frm10Payments::storeInterestRate()
         if (rate < 0) throw vb::VbError::invalidCall();
         rate = std::fabs(rate); // a typed "-0" is stored as 0
         // A rate whose payment is no amount (too large).
-        if (!paysFinitely(rate)) throw vb::VbError::overflow();
+        if (!estimate::usableInterestRate(rate)) throw vb::VbError::overflow();
     } catch (const vb::VbError&) {
         // The stored rate stays, and the table is worked out from it.
         const QSignalBlocker blocker(cmbInterest);

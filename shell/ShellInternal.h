@@ -55,8 +55,9 @@ enum class FileProblem {
     Outdated,
     Newer,
     Folder,
-    ProtectedLink,   // a link in a shared folder that is not followed (`link` names it)
-    NeedsWriteAccess // a save that stopped is to be put right, which needs write access
+    ProtectedLink,    // a link in a shared folder that is not followed (`link` names it)
+    NeedsWriteAccess, // a save that stopped is to be put right, which needs write access
+    ProgramFile       // the template or the control database, which are never written
 };
 
 struct FileCheck {
@@ -96,8 +97,9 @@ enum class SaveFailure {
     NotAFile,
     NoTemplate,
     Other,
-    NoReplace,    // another user's file in a shared folder, where only its owner may replace it
-    ProtectedLink // a link in a shared folder that is not followed
+    NoReplace,     // another user's file in a shared folder, where only its owner may replace it
+    ProtectedLink, // a link in a shared folder that is not followed
+    ProgramFile    // the template or the control database, which are never written
 };
 
 // Writes an estimate (its record and both page lists) into the file it was read from, as one
@@ -109,6 +111,12 @@ std::optional<SaveFailure> SaveInPlace(ado::Connection& cn, clsHomeData& record,
 // With the page engine in basNavigation.cpp.
 // "HomeControl.cfg" in the program folder, and the query of its page plan.
 QString ControlDatabasePath();
+// Opens a connection of its own on the control database for look-ups; left closed when it
+// cannot be read.
+void OpenControlForLookUps(ado::Connection& cn);
+// Whether a name leads to the template or the control database of the program folder, by any
+// name or link of theirs.
+bool IsProgramFile(const QString& path);
 inline QString FormDefinitionQuery()
 {
     return u"Select * from [Form Definition] "_s + u"Order By Sequence"_s;

@@ -177,6 +177,10 @@ void ReportRefusedFile(const FileCheck& check, const QString& path, const QStrin
                "permission to write to the file and to its folder, which you do not have, so it "
                "cannot be opened:"_s;
         break;
+    case FileProblem::ProgramFile:
+        text = u"This file is part of "_s + program +
+               u" itself and holds no estimate of yours, so it cannot be opened as a house file:"_s;
+        break;
     }
     forms::MsgBox(text + CrLf() + path, forms::vbCritical, FileErrorTitle());
 }
@@ -207,6 +211,9 @@ QString CauseOf(SaveFailure failure, const QString& name, const QString& link = 
                "missing; reinstalling the program brings it back."_s;
     case SaveFailure::ProtectedLink:
         return LinkRefusal(u"The name"_s, name, link, u"nothing was written."_s);
+    case SaveFailure::ProgramFile:
+        return u"The name leads to a file of "_s + forms::App::Title() +
+               u" itself, which is never written, so nothing was written."_s;
     case SaveFailure::Other:
         break;
     }
@@ -229,6 +236,7 @@ QString AdviceAfter(SaveFailure failure)
     case SaveFailure::ProtectedLink:
         return u"Your answers are still open; save them under another name, in a folder of your own."_s;
     case SaveFailure::NotAFile:
+    case SaveFailure::ProgramFile:
         return u"Your answers are still open; save them under another name."_s;
     case SaveFailure::NoTemplate:
         return u"Your answers are still open."_s;
@@ -415,6 +423,10 @@ bool SaveAs(const QString& name)
         ReportFailedSave(name, SaveFailure::ProtectedLink, refusedLink);
         return false;
     }
+    if (IsProgramFile(file)) {
+        ReportFailedSave(name, SaveFailure::ProgramFile);
+        return false;
+    }
     ado::Connection* open = g_cnHouse && g_cnHouse->isOpen() ? g_cnHouse.get() : nullptr;
     const bool isOpenFile = open && (name == g_HouseFilePath || open->isFile(file));
     if (!isOpenFile) return SaveCopyAs(name, file, false);
@@ -468,6 +480,10 @@ FileCheck CheckHouseFile(const QString& path)
     const QString file = vb::ResolveLinks(path, &check.link);
     if (!check.link.isEmpty()) {
         check.problem = FileProblem::ProtectedLink;
+        return check;
+    }
+    if (IsProgramFile(file)) {
+        check.problem = FileProblem::ProgramFile;
         return check;
     }
     // A FIFO, socket, device or folder under the name is never opened: reading it could wait for
@@ -526,9 +542,12 @@ FileCheck CheckHouseFile(const QString& path)
             check.problem = present == 0 ? FileProblem::NotHouseFile : FileProblem::Damaged;
             return check;
         }
-        clsHomeData probe(cn, cn);
+        ado::Connection control;
+        OpenControlForLookUps(control);
+        clsHomeData probe(cn, control);
         probe.InitializeData();
         probe.CheckData();
+        probe.CheckAnswers();
         CheckPageList(cn, u"Select * from [Form Stack]"_s);
         CheckPageList(cn, u"Select * from [Visited Forms]"_s);
         if (!version) {

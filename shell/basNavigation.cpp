@@ -9,6 +9,7 @@
 #include "runtime/forms/MsgBox.h"
 #include "runtime/forms/Screen.h"
 #include "runtime/vb/Conversions.h"
+#include "runtime/vb/FileSystem.h"
 #include "runtime/vb/Trap.h"
 #include "runtime/vb/VbError.h"
 #include "shell/PageWindows.h"
@@ -275,6 +276,19 @@ bool IsKnownPage(vb::Integer formId)
 QString ControlDatabasePath()
 {
     return forms::App::Path() + u"/HomeControl.cfg"_s;
+}
+
+void OpenControlForLookUps(ado::Connection& cn)
+{
+    try {
+        cn.Open(ControlDatabasePath(), ado::OpenMode::ReadOnly);
+    } catch (const vb::VbError&) {
+    }
+}
+
+bool IsProgramFile(const QString& path)
+{
+    return vb::IsSameFile(path, TemplatePath()) || vb::IsSameFile(path, ControlDatabasePath());
 }
 
 } // namespace shell_internal

@@ -1,5 +1,6 @@
 #include "pages/exterior/frm01Porches.h"
 
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
 #include "shell/basGlobalVariables.h"
@@ -23,9 +24,9 @@ frm01Porches::frm01Porches() : InterviewPage(QStringLiteral("frm01Porches"), QSt
                  1440, 1560, 7440, 840);
     lbData1 =
         addLabel(QStringLiteral("lbData1"), QStringLiteral("Front Porch"), 2160, 2760, 1800, 375, false);
-    txtData1 = addTextBox(QStringLiteral("txtData1"), 4080, 2760, 1095, 4);
+    txtData1 = addTextBox(QStringLiteral("txtData1"), 4080, 2760, 1095, estimate::kSizeDigits);
     lbData2 = addLabel(QStringLiteral("lbData2"), QStringLiteral("Rear Porch"), 2160, 3240, 1800, 375, false);
-    txtData2 = addTextBox(QStringLiteral("txtData2"), 4080, 3240, 1095, 4);
+    txtData2 = addTextBox(QStringLiteral("txtData2"), 4080, 3240, 1095, estimate::kSizeDigits);
     selectOnFocus(txtData1);
     selectOnFocus(txtData2);
 }

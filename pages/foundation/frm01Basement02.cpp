@@ -1,5 +1,6 @@
 #include "pages/foundation/frm01Basement02.h"
 
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
 #include "shell/basGlobalVariables.h"
@@ -17,8 +18,6 @@ namespace
 
 constexpr int kFull = 3;
 constexpr int kPartial = 4;
-// The smallest partial basement taken (square feet).
-constexpr int kMinPartialBasementSqFt = 250;
 
 } // namespace
 
@@ -33,7 +32,7 @@ frm01Basement02::frm01Basement02()
                              2160, 2880, 3000, 375, 0, 480);
     lbData1 =
         addLabel(QStringLiteral("lbData1"), QStringLiteral("Square Footage"), 2160, 4080, 2400, 375, false);
-    txtData1 = addTextBox(QStringLiteral("txtData1"), 4680, 4080, 1095, 4);
+    txtData1 = addTextBox(QStringLiteral("txtData1"), 4680, 4080, 1095, estimate::kSizeDigits);
     setEntry(QStringLiteral("500"));
     selectOnFocus(txtData1);
     for (int i = 0; i < optBasement.size(); ++i)
@@ -93,10 +92,10 @@ bool frm01Basement02::ValidateFormData()
     if (!optBasement[1]->isChecked()) return true;
     // An emptied box reads 0 and so is refused as too small.
     const double area = vb::Val(txtData1->text());
-    if (area < kMinPartialBasementSqFt)
+    if (area < estimate::kMinPartialBasementSqFt)
         return refuse(txtData1,
                       QStringLiteral("Partial basement square footage must be greater than %1 square feet.")
-                          .arg(kMinPartialBasementSqFt));
+                          .arg(estimate::kMinPartialBasementSqFt));
     const vb::Integer mainFloor = HomeData().MainFloorSqFt();
     if (area > mainFloor)
         return refuse(txtData1,

@@ -528,6 +528,14 @@ void InterviewPage::fillList(QComboBox* combo, const QStringList& items)
     combo->blockSignals(blocked);
 }
 
+QStringList InterviewPage::countItems(int low, int high)
+{
+    QStringList items;
+    for (int n = low; n <= high; ++n)
+        items << QString::number(n);
+    return items;
+}
+
 bool InterviewPage::selectItem(QComboBox* combo, const QString& text)
 {
     const int index = combo->findText(text, Qt::MatchExactly);

@@ -125,6 +125,8 @@ protected:
 
     // Empties a drop-down list and adds the items, leaving nothing selected and firing nothing.
     static void fillList(QComboBox* combo, const QStringList& items);
+    // The whole numbers low..high as list items.
+    static QStringList countItems(int low, int high);
     // Selects the item with this text (runs its Click when the selection changes). A text not in
     // the list selects nothing and fires nothing.
     static bool selectItem(QComboBox* combo, const QString& text);

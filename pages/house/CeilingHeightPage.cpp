@@ -1,5 +1,6 @@
 #include "pages/house/CeilingHeightPage.h"
 
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
@@ -14,7 +15,7 @@ namespace
 {
 
 // Height in feet of each option.
-constexpr int kHeights[] = {8, 9, 10};
+constexpr auto& kHeights = estimate::kCeilingHeights;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "pages/house/frm01Garage.h"
 
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
 #include "shell/basGlobalVariables.h"
@@ -44,8 +45,7 @@ void frm01Garage::Form_Load()
 void frm01Garage::Form_Activate()
 {
     clsHomeData& home = HomeData();
-    fillList(cmbGarageBays, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                             QStringLiteral("3"), QStringLiteral("4")});
+    fillList(cmbGarageBays, countItems(0, estimate::kMaxGarageCars));
     // A count the list does not offer selects nothing and stays stored.
     selectItem(cmbGarageBays, QString::number(home.NumCarGarage()));
     cmbGarageBays->show();

@@ -37,10 +37,6 @@ constexpr int kTotalTop = 3240;
 constexpr int kBonusFrameTop = 3960;
 constexpr int kBonusTop = 5160;
 
-// The smallest main floor and bonus room taken (square feet).
-constexpr int kMinMainFloorSqFt = 500;
-constexpr int kMinBonusRoomSqFt = 250;
-
 } // namespace
 
 frm01SquareFootage::frm01SquareFootage()
@@ -49,13 +45,13 @@ frm01SquareFootage::frm01SquareFootage()
     lbStatement = addLabel(QStringLiteral("lbStatement"),
                            QStringLiteral("What is the square footage of your house?"), 1440, 960, 7440, 400);
     lbData1 = addLabel(QStringLiteral("lbData1"), QStringLiteral("Main Floor"), 2160, 1680, 1800, 375, false);
-    txtData1 = addTextBox(QStringLiteral("txtData1"), 4080, 1680, 1095, 4);
+    txtData1 = addTextBox(QStringLiteral("txtData1"), 4080, 1680, 1095, estimate::kSizeDigits);
     lbData2 = addLabel(QStringLiteral("lbData2"), QStringLiteral("Second Floor"), 2160, kSecondTop, 1800, 375,
                        false);
-    txtData2 = addTextBox(QStringLiteral("txtData2"), 4080, kSecondTop, 1095, 4);
+    txtData2 = addTextBox(QStringLiteral("txtData2"), 4080, kSecondTop, 1095, estimate::kSizeDigits);
     lbData3 =
         addLabel(QStringLiteral("lbData3"), QStringLiteral("Third Floor"), 2160, kThirdTop, 1800, 375, false);
-    txtData3 = addTextBox(QStringLiteral("txtData3"), 4080, kThirdTop, 1095, 4);
+    txtData3 = addTextBox(QStringLiteral("txtData3"), 4080, kThirdTop, 1095, estimate::kSizeDigits);
     lbTotal = addLabel(QStringLiteral("lbTotal"), QStringLiteral("Total Square Feet"), 1680, kTotalTop, 2340,
                        375, false);
     QFont bold = lbTotal->font();
@@ -73,7 +69,7 @@ frm01SquareFootage::frm01SquareFootage()
                           720, 540, 1200, 375, 1440, 0);
     lbData4 =
         addLabel(QStringLiteral("lbData4"), QStringLiteral("Bonus Room"), 2160, kBonusTop, 1800, 375, false);
-    txtData4 = addTextBox(QStringLiteral("txtData4"), 4080, kBonusTop, 1095, 4);
+    txtData4 = addTextBox(QStringLiteral("txtData4"), 4080, kBonusTop, 1095, estimate::kSizeDigits);
 
     for (QLineEdit* box : {txtData1, txtData2, txtData3, txtData4})
         selectOnFocus(box, true);
@@ -189,10 +185,10 @@ bool frm01SquareFootage::ValidateFormData()
     const vb::Integer limit =
         vb::CInt(mainFloor + garageArea + double(home.FrontPorchSqFt()) + double(home.RearPorchSqFt()));
 
-    if (mainFloor < kMinMainFloorSqFt)
+    if (mainFloor < estimate::kMinMainFloorSqFt)
         return refuse(txtData1,
                       QStringLiteral("Main Floor square footage must be greater than %1 square feet.")
-                          .arg(kMinMainFloorSqFt));
+                          .arg(estimate::kMinMainFloorSqFt));
 
     const auto secondWithinLimit = [&] {
         if (secondFloor > limit)
@@ -226,10 +222,10 @@ bool frm01SquareFootage::ValidateFormData()
     }
 
     if (optBonus[0]->isChecked()) {
-        if (bonusRoom < kMinBonusRoomSqFt)
+        if (bonusRoom < estimate::kMinBonusRoomSqFt)
             return refuse(txtData4,
                           QStringLiteral("Bonus Room square footage must be greater than %1 square feet.")
-                              .arg(kMinBonusRoomSqFt));
+                              .arg(estimate::kMinBonusRoomSqFt));
         const double bonusLimit = double(garageArea) * 1.5;
         if (bonusRoom > bonusLimit)
             return refuse(txtData4,

@@ -1,5 +1,6 @@
 #include "pages/rooms/frm01NumberBathrooms.h"
 
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
 #include "shell/basGlobalVariables.h"
@@ -38,10 +39,8 @@ void frm01NumberBathrooms::Form_Load()
 
 void frm01NumberBathrooms::Form_Activate()
 {
-    fillList(cmbFullBath, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                           QStringLiteral("5"), QStringLiteral("6")});
-    fillList(cmbHalfBath, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                           QStringLiteral("4"), QStringLiteral("5")});
+    fillList(cmbFullBath, countItems(estimate::kMinFullBaths, estimate::kMaxFullBaths));
+    fillList(cmbHalfBath, countItems(0, estimate::kMaxHalfBaths));
     // Counts the lists do not offer select nothing and stay stored.
     selectItem(cmbFullBath, QString::number(HomeData().NumFullBath()));
     selectItem(cmbHalfBath, QString::number(HomeData().NumHalfBath()));

@@ -1,5 +1,6 @@
 #include "pages/rooms/frm01NumberBedrooms.h"
 
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
 #include "shell/basGlobalVariables.h"
@@ -33,8 +34,7 @@ void frm01NumberBedrooms::Form_Load()
 void frm01NumberBedrooms::Form_Activate()
 {
     setPicture(imgBedroom, QStringLiteral("Bedroom"));
-    fillList(cmbBedrooms, {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                           QStringLiteral("6")});
+    fillList(cmbBedrooms, countItems(estimate::kMinBedrooms, estimate::kMaxBedrooms));
     // A count the list does not offer selects nothing and stays stored until the user picks one.
     selectItem(cmbBedrooms, QString::number(HomeData().NumBedrooms()));
     lbData1->show();

@@ -1,5 +1,6 @@
 #include "pages/site/frm01LotPrice.h"
 
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
 #include "shell/basGlobalVariables.h"
@@ -15,8 +16,7 @@ frm01LotPrice::frm01LotPrice() : InterviewPage(QStringLiteral("frm01LotPrice"), 
 {
     lbStatement = addLabel(QStringLiteral("lbStatement"), QString(), 1440, 960, 7440, 2040);
     lbData1 = addLabel(QStringLiteral("lbData1"), QStringLiteral("Price"), 2160, 3360, 1200, 375, false);
-    // Whole dollars: seven digits reach 9999999.
-    txtData1 = addTextBox(QStringLiteral("txtData1"), 3480, 3360, 1695, 7);
+    txtData1 = addTextBox(QStringLiteral("txtData1"), 3480, 3360, 1695, estimate::kLotPriceDigits);
     selectOnFocus(txtData1);
 }
 

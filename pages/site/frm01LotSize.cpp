@@ -1,5 +1,6 @@
 #include "pages/site/frm01LotSize.h"
 
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
 #include "runtime/vb/VbError.h"
@@ -17,9 +18,6 @@ namespace pages
 
 namespace
 {
-
-// The most of a lot taken as landscaped (acres).
-constexpr int kMaxLandscapedAcres = 5;
 
 // The entry as a number, or nothing when it is not a finite one (an empty text, several points).
 std::optional<double> acres(const QString& text)
@@ -68,10 +66,10 @@ bool frm01LotSize::ValidateFormData()
 {
     const std::optional<double> value = acres(txtData1->text());
     if (!value) return refuse(txtData1, QStringLiteral("Invalid Number Format"));
-    if (*value > kMaxLandscapedAcres)
+    if (*value > estimate::kMaxLandscapedAcres)
         return refuse(txtData1,
                       QStringLiteral("Portion of lot being landscaped cannot be greater than %1 acres.")
-                          .arg(kMaxLandscapedAcres));
+                          .arg(estimate::kMaxLandscapedAcres));
     return true;
 }
 

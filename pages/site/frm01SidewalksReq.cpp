@@ -1,5 +1,6 @@
 #include "pages/site/frm01SidewalksReq.h"
 
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/forms/Twips.h"
 #include "runtime/vb/Conversions.h"
@@ -37,7 +38,7 @@ frm01SidewalksReq::frm01SidewalksReq()
                            true, fraWidth);
     lbData1 =
         addLabel(QStringLiteral("lbData1"), QStringLiteral("Feet"), 720, 480, 1080, 375, true, fraWidth);
-    txtData1 = addTextBox(QStringLiteral("txtData1"), 1800, 480, 1095, 4);
+    txtData1 = addTextBox(QStringLiteral("txtData1"), 1800, 480, 1095, estimate::kSizeDigits);
     txtData1->setParent(fraWidth);
     txtData1->setGeometry(forms::twipsRect(1800, 480, 1095, 375));
     txtData1->show();

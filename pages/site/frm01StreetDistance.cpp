@@ -1,5 +1,6 @@
 #include "pages/site/frm01StreetDistance.h"
 
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
 #include "shell/basGlobalVariables.h"
@@ -18,7 +19,7 @@ frm01StreetDistance::frm01StreetDistance()
                            QStringLiteral("How far from the street will the front of your house be?"), 1440,
                            960, 7440, 400);
     lbData1 = addLabel(QStringLiteral("lbData1"), QStringLiteral("Feet"), 2160, 1680, 1080, 375, false);
-    txtData1 = addTextBox(QStringLiteral("txtData1"), 3240, 1680, 1095, 4);
+    txtData1 = addTextBox(QStringLiteral("txtData1"), 3240, 1680, 1095, estimate::kSizeDigits);
     selectOnFocus(txtData1);
 }
 

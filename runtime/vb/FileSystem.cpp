@@ -212,6 +212,17 @@ bool IsRegularFile(const QString& path)
     return statRegular(QFile::encodeName(path));
 }
 
+bool IsSameFile(const QString& a, const QString& b)
+{
+    struct stat first {
+    };
+    struct stat second {
+    };
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
 QByteArray ReadFileStart(const QString& path, qint64 count)
 {
     const int fd = openRegular(path);

@@ -66,6 +66,9 @@ bool MayReplaceInFolder(const QString& path);
 // Whether path (through symbolic links) is a regular file: no FIFO, socket, device or folder.
 // Looks at the file without opening it.
 bool IsRegularFile(const QString& path);
+// Whether two names (through symbolic links) lead to one file, by its device and inode: a hard
+// link is the same file too. False when either does not exist.
+bool IsSameFile(const QString& a, const QString& b);
 // The first bytes (up to `count`) of a regular file; empty when it is not one or cannot be read.
 // Never waits on the file.
 QByteArray ReadFileStart(const QString& path, qint64 count);

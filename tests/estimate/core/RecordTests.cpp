@@ -1,5 +1,6 @@
 #include "HouseFixture.h"
 
+#include "estimate/HouseSizes.h"
 #include "runtime/ado/Recordset.h"
 
 #include <QDir>
@@ -416,6 +417,178 @@ TEST_F(HouseTest, CheckDataNeedsOneRowWithEveryFieldReadable)
         hd->InitializeData();
         EXPECT_EQ(errorOf([&] { hd->CheckData(); }), c.error);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+using namespace estimate_test;
+
+// A house as the program saves one: the template's answers at a location of the fixture's
+// control database (its factors run from 0.9 to 1.25).
+class AnswersTest : public HouseTest
+{
+protected:
+    // The answers after these statements, as a file holds them.
+    int32_t checkAfter(const QByteArray& sql, QString* description = nullptr)
+    {
+        const QString base = m_dir.filePath(QStringLiteral("base.tvm"));
+        if (!QFile::exists(base)) {
+            buildDatabase(base, QStringLiteral(TAVIMOOR_TEMPLATE_SQL));
+            execute(base, "UPDATE [HouseData] SET Location = 7, LocationFactor = 0.9");
+        }
+        houseCn.Close();
+        QFile::remove(housePath);
+        QFile::copy(base, housePath);
+        execute(housePath, sql);
+        houseCn.Open(housePath);
+        hd->InitializeData();
+        hd->CheckData();
+        return errorOf([&] { hd->CheckAnswers(); }, description);
+    }
+};
+
+struct Answer {
+    const char* field;
+    QByteArray value;
+};
+
+QByteArray number(double v)
+{
+    return QByteArray::number(v, 'g', 9);
+}
+
+// The smallest and largest answer each page gives, the codes of its options, and the values the
+// template holds before a question is answered.
+const Answer kAnswers[] = {
+    {"LotCondition", "0"},
+    {"LotCondition", "2"},
+    {"DefaultGrade", "1"},
+    {"DefaultGrade", "4"},
+    {"NumBedrooms", number(estimate::kMinBedrooms)},
+    {"NumBedrooms", number(estimate::kMaxBedrooms)},
+    {"NumFullBath", number(estimate::kMinFullBaths)},
+    {"NumHalfBath", number(estimate::kMaxHalfBaths)},
+    {"MainFloorSqFt", number(estimate::kMinMainFloorSqFt)},
+    {"MainFloorSqFt", number(estimate::kMaxTypedSize)},
+    {"BonusRoomSqFt", "0"},
+    {"BonusRoomSqFt", number(estimate::kMinBonusRoomSqFt)},
+    {"BasementSqFt", "0"},
+    {"BasementSqFt", number(estimate::kMinPartialBasementSqFt)},
+    {"MainCeilingHeight", "9"},
+    {"BasementCeilingHeight", "10"},
+    {"NumCarGarage", "0"},
+    {"NumCarGarage", number(estimate::kMaxGarageCars)},
+    {"FoundationType", "4"},
+    {"BrickConfiguration", "5"},
+    {"PrimaryExterior", "'5'"},
+    {"SecondaryExterior", "'0'"},
+    {"RoofPitch", "4"},
+    {"RoofPitch", "12"},
+    {"HeatType", "2"},
+    {"FixtureType", "2"},
+    {"InterestRate", "0"},
+    {"InterestRate", "700"},
+    {"Location", "8"},
+    {"LocationFactor", "1.25"},
+    {"LocationFactor", "1"},
+    {"FireplaceStyle", "2"},
+    {"FireplaceFace", "0"},
+    {"FireplaceFace", "2"},
+    {"DrivewayTreatment", "2"},
+    {"LotSize", number(estimate::kMaxLandscapedAcres)},
+    {"LotSize", "0.25"},
+    {"LotPrice", number(estimate::kMaxLotPrice)},
+    {"HouseStyle", "4"},
+    {"NumFloors", "3"},
+    {"GardenTub", "-1"},
+};
+
+// Values no page gives.
+const Answer kNotAnswers[] = {
+    {"LotCondition", "3"},
+    {"WaterType", "2"},
+    {"SewerType", "-1"},
+    {"DefaultGrade", "0"},
+    {"DefaultGrade", "7"},
+    {"NumBedrooms", number(estimate::kMinBedrooms - 1)},
+    {"NumBedrooms", number(estimate::kMaxBedrooms + 1)},
+    {"NumFullBath", "0"},
+    {"NumHalfBath", "-1"},
+    {"MainFloorSqFt", "-1800"},
+    {"MainFloorSqFt", number(estimate::kMinMainFloorSqFt - 1)},
+    {"MainFloorSqFt", number(estimate::kMaxTypedSize + 1)},
+    {"SecondFloorSqFt", "-1"},
+    {"ThirdFloorSqFt", "10000"},
+    {"BonusRoomSqFt", number(estimate::kMinBonusRoomSqFt - 1)},
+    {"BasementSqFt", "1"},
+    {"FrontPorchSqFt", "-10"},
+    {"RearPorchSqFt", "20000"},
+    {"MainCeilingHeight", "7"},
+    {"BasementCeilingHeight", "11"},
+    {"NumCarGarage", number(estimate::kMaxGarageCars + 1)},
+    {"FoundationType", "0"},
+    {"FoundationType", "9"},
+    {"BrickConfiguration", "6"},
+    {"PrimaryExterior", "'6'"},
+    {"PrimaryExterior", "''"},
+    {"SecondaryExterior", "'vinyl'"},
+    {"RoofPitch", "5"},
+    {"RoofStyle", "2"},
+    {"HeatType", "8"},
+    {"FixtureType", "3"},
+    {"InterestRate", "-0.125"},
+    {"InterestRate", "99999"},
+    {"Location", "9999"},
+    {"LocationFactor", "-1"},
+    {"LocationFactor", "0.89"},
+    {"LocationFactor", "1.26"},
+    {"FireplaceStyle", "3"},
+    {"FireplaceFace", "3"},
+    {"DistanceToStreet", "-1"},
+    {"DrivewayTreatment", "3"},
+    {"LotWidth", "10000"},
+    {"LotSize", "5.5"},
+    {"LotSize", "-0.5"},
+    {"LotPrice", "-1"},
+    {"LotPrice", number(estimate::kMaxLotPrice + 1.0)},
+    {"HouseStyle", "0"},
+    {"HouseStyle", "99"},
+    {"NumFloors", "0"},
+    {"NumFloors", "4"},
+};
+
+TEST_F(AnswersTest, EveryAnswerAPageGivesIsTaken)
+{
+    EXPECT_EQ(checkAfter({}), 0) << "the template";
+    for (const Answer& a : kAnswers) {
+        SCOPED_TRACE(std::string(a.field) + " = " + a.value.toStdString());
+        QString description;
+        EXPECT_EQ(checkAfter("UPDATE [HouseData] SET " + QByteArray(a.field) + " = " + a.value, &description),
+                  0)
+            << description.toStdString();
+    }
+}
+
+TEST_F(AnswersTest, AValueNoPageGivesIsRefusedNamingTheField)
+{
+    for (const Answer& a : kNotAnswers) {
+        SCOPED_TRACE(std::string(a.field) + " = " + a.value.toStdString());
+        QString description;
+        EXPECT_EQ(checkAfter("UPDATE [HouseData] SET " + QByteArray(a.field) + " = " + a.value, &description),
+                  vb::ErrInvalidCall);
+        EXPECT_TRUE(description.contains(QLatin1String(a.field))) << description.toStdString();
+    }
+}
+
+// Without the control database the location is not looked up; the rest is checked all the same.
+TEST_F(AnswersTest, WithoutTheControlDatabaseTheLocationIsNotLookedUp)
+{
+    controlCn.Close();
+    EXPECT_EQ(checkAfter("UPDATE [HouseData] SET Location = 9999, LocationFactor = 3"), 0);
+    EXPECT_EQ(checkAfter("UPDATE [HouseData] SET HouseStyle = 99"), vb::ErrInvalidCall);
 }
 
 } // namespace

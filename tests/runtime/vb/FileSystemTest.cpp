@@ -428,4 +428,22 @@ TEST_F(FileCopyTest, SpecialFilesAreNotRead)
     EXPECT_EQ(read(target), QByteArray("the old target"));
 }
 
+// One file by any of its names: itself, a hard link, a symbolic link; a copy is another file.
+TEST_F(FileCopyTest, SameFileByDeviceAndInode)
+{
+    const QString hard = dir.filePath(u"hard.bin"_s);
+    const QString soft = dir.filePath(u"soft.lnk"_s);
+    const QString copy = dir.filePath(u"copy.bin"_s);
+    ASSERT_EQ(::link(QFile::encodeName(source).constData(), QFile::encodeName(hard).constData()), 0);
+    ASSERT_TRUE(QFile::link(source, soft));
+    ASSERT_TRUE(QFile::copy(source, copy));
+    const std::pair<QString, bool> names[] = {{source, true}, {hard, true},    {soft, true},
+                                              {copy, false},  {target, false}, {fresh(), false}};
+    for (const auto& [name, same] : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(IsSameFile(name, source), same);
+        EXPECT_EQ(IsSameFile(source, name), same);
+    }
+}
+
 } // namespace

@@ -104,7 +104,7 @@ TEST_F(WalkTest, TabLandsOnTheChosenOptionAndArrowsMoveTheChoiceInItsGroup)
     // show: the garage and the bonus room answered No, the basement Yes.
     const QString saved =
         houseOnPage(folder() + u"/finish.tvm"_s, {1, 10, 40},
-                    "UPDATE [HouseData] SET FoundationType = 0, BonusRoom = -1, BonusRoomSqFt = 300, "
+                    "UPDATE [HouseData] SET FoundationType = 3, BonusRoom = -1, BonusRoomSqFt = 300, "
                     "FinishGarage = 0, FinishBasement = -1, FinishBonusRoom = 0;");
     startProgram(saved);
     on(40);
@@ -157,10 +157,11 @@ TEST_F(WalkTest, TabLandsOnTheChosenOptionAndArrowsMoveTheChoiceInItsGroup)
 // focus, Space chooses and from then on the arrows move the choice.
 TEST_F(WalkTest, TabLandsOnTheFirstOptionOfAGroupWithNothingChosen)
 {
-    const QString saved =
-        houseOnPage(folder() + u"/quality.tvm"_s, {1, 10, 20}, "UPDATE [HouseData] SET DefaultGrade = 0;");
-    startProgram(saved);
-    on(20);
+    // No file holds a grade the page does not offer: the estimate gets one before the page shows.
+    startProgram(houseOnPage(folder() + u"/quality.tvm"_s, {1, 10, 23}));
+    on(23);
+    g_HomeData->setDefaultGrade(0);
+    next(20);
     const auto option = [&](int i) { return control<QRadioButton>(u"optGrade"_s + QString::number(i)); };
     for (int i = 0; i < 4; ++i)
         ASSERT_FALSE(option(i)->isChecked()) << i;

@@ -1,5 +1,6 @@
 #include "tests/scenario/walk/WalkFixture.h"
 
+#include "estimate/HouseSizes.h"
 #include "shell/basNavigation.h"
 #include "shell/frmMain.h"
 #include "tests/support/TestFiles.h"
@@ -15,6 +16,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
+
+#include <string>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace walk;
@@ -45,17 +49,24 @@ private:
 
 struct StoredValue {
     const char* field;
-    const char* value;
+    std::string value;
     int page; // the page the file resumes on
 };
 
-// Values the file check accepts, on the payments and the cost breakout pages.
-const StoredValue Cases[] = {
-    {"InterestRate", "99999", 4},    {"InterestRate", "9.2e18", 4},    {"InterestRate", "1e30", 4},
-    {"InterestRate", "-2400", 4},    {"NumCarGarage", "32767", 4},     {"NumCarGarage", "32767", 36},
-    {"LocationFactor", "3.4e38", 4}, {"LocationFactor", "3.4e38", 36}, {"MainFloorSqFt", "32767", 36},
-    {"LotPrice", "3.4e38", 36},
-};
+// The extremes the file check accepts, on the payments and the cost breakout pages.
+std::vector<StoredValue> cases()
+{
+    const std::string garage = std::to_string(estimate::kMaxGarageCars);
+    const std::string size = std::to_string(estimate::kMaxTypedSize);
+    // The largest factor of the control database.
+    const std::string factor = "1.32";
+    return {
+        {"InterestRate", "0", 4},      {"InterestRate", "700", 4},
+        {"NumCarGarage", garage, 4},   {"NumCarGarage", garage, 36},
+        {"LocationFactor", factor, 4}, {"LocationFactor", factor, 36},
+        {"MainFloorSqFt", size, 36},   {"LotPrice", std::to_string(estimate::kMaxLotPrice), 36},
+    };
+}
 
 void sql(const QString& path, const QString& statements)
 {
@@ -95,7 +106,8 @@ protected:
         EXPECT_TRUE(QFile::copy(folder() + u"/Tmplt.cfg"_s, path));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         sql(path, u"UPDATE [HouseData] SET %1 = %2; INSERT INTO [Form Stack] VALUES (10); "
-                  "INSERT INTO [Form Stack] VALUES (%3)"_s.arg(QLatin1String(v.field), QLatin1String(v.value))
+                  "INSERT INTO [Form Stack] VALUES (%3)"_s
+                      .arg(QLatin1String(v.field), QString::fromStdString(v.value))
                       .arg(v.page));
         return path;
     }
@@ -122,7 +134,7 @@ protected:
 
 TEST_F(StoredValues, ResumedAtStartUpWithEveryBoxAnsweredAfterTheWindowIsUp)
 {
-    for (const StoredValue& v : Cases) {
+    for (const StoredValue& v : cases()) {
         SCOPED_TRACE(std::string(v.field) + " = " + v.value + " on page " + std::to_string(v.page));
         const QString path = makeFile(v);
         startProgram(path);
@@ -136,7 +148,7 @@ TEST_F(StoredValues, ResumedAtStartUpWithEveryBoxAnsweredAfterTheWindowIsUp)
 TEST_F(StoredValues, ThroughFileOpen)
 {
     startProgram();
-    for (const StoredValue& v : Cases) {
+    for (const StoredValue& v : cases()) {
         SCOPED_TRACE(std::string(v.field) + " = " + v.value + " on page " + std::to_string(v.page));
         const QString path = makeFile(v);
         boxes->answer(forms::vbNo);

@@ -88,7 +88,7 @@ std::vector<BadFile> badFiles()
     auto version = [&](const char* value) {
         return fromTemplate(u"UPDATE [Database] SET Version = "_s + QString::fromLatin1(value));
     };
-    return {
+    std::vector<BadFile> cases = {
         {"empty", [](const QString& path, BadHouseFiles&) { writeBytes(path, {}); }, NotHouseFile},
         {"text",
          [](const QString& path, BadHouseFiles&) {
@@ -152,9 +152,31 @@ std::vector<BadFile> badFiles()
         {"current version, a field renamed",
          fromTemplate(u"ALTER TABLE [HouseData] RENAME COLUMN GardenTub TO Tub"_s), Damaged},
         {"resume page 0", fromTemplate(u"INSERT INTO [Form Stack] VALUES (0)"_s), {}},
+        // The smallest and largest answers the pages give open.
+        {"smallest answers",
+         fromTemplate(
+             u"UPDATE [HouseData] SET MainFloorSqFt = 500, NumBedrooms = 2, NumFullBath = 1, "
+             "NumCarGarage = 0, LocationFactor = 0.77, InterestRate = 0, LotPrice = 0, LotSize = 0"_s),
+         {}},
+        {"largest answers",
+         fromTemplate(u"UPDATE [HouseData] SET MainFloorSqFt = 9999, NumBedrooms = 6, NumFullBath = 6, "
+                      "NumCarGarage = 4, LocationFactor = 1.32, LotPrice = 9999999, LotSize = 5"_s),
+         {}},
         {"resume page 30", fromTemplate(u"INSERT INTO [Form Stack] VALUES (30)"_s), {}},
         {"resume page 32767", fromTemplate(u"INSERT INTO [Form Stack] VALUES (32767)"_s), {}},
     };
+    // Answers no page gives: each file is refused as damaged.
+    const std::pair<const char*, const char*> notAnswers[] = {
+        {"LocationFactor", "-1"}, {"LocationFactor", "0.5"}, {"HouseStyle", "99"}, {"FoundationType", "9"},
+        {"DefaultGrade", "7"},    {"HeatType", "8"},         {"RoofPitch", "5"},   {"MainFloorSqFt", "-1800"},
+        {"NumCarGarage", "5"},    {"InterestRate", "-1"},    {"Location", "9999"}, {"PrimaryExterior", "'9'"},
+    };
+    for (const auto& [field, value] : notAnswers)
+        cases.push_back({field,
+                         fromTemplate(u"UPDATE [HouseData] SET %1 = %2"_s.arg(QLatin1String(field),
+                                                                              QLatin1String(value))),
+                         Damaged});
+    return cases;
 }
 
 QString expectedMessage(const BadFile& c, const QString& path)
@@ -247,6 +269,68 @@ TEST_F(BadHouseFiles, MissingFileOnTheCommandLineIsReportedThenAFreshEstimate)
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(g_HouseFilePath, WorkingCopyPath());
     EXPECT_EQ(g_CurrentFormID, vb::Integer(1));
+}
+
+// The template and the control database are never opened as a house file, by their own names
+// or by a link to either, on the command line or through File > Open, nor saved over through a
+// link; they stay as they are.
+TEST_F(BadHouseFiles, TheProgramsOwnFilesAreRefusedByAnyName)
+{
+    const QString program = u"This file is part of Tavimoor itself and holds no estimate of yours, so it "
+                            "cannot be opened as a house file:\r\n"_s;
+    struct Name {
+        const char* name;
+        const char* target; // the program file
+        bool hardLink;      // else a symbolic link, or the file itself when name is the target
+    };
+    const Name names[] = {
+        {"Tmplt.cfg", "Tmplt.cfg", false},
+        {"HomeControl.cfg", "HomeControl.cfg", false},
+        {"template.tvm", "Tmplt.cfg", true},
+        {"template link.tvm", "Tmplt.cfg", false},
+        {"control link.tvm", "HomeControl.cfg", false},
+    };
+    for (const Name& n : names) {
+        SCOPED_TRACE(n.name);
+        TearDown();
+        SetUp();
+        const QString target = folder() + u'/' + QLatin1String(n.target);
+        const QString path = folder() + u'/' + QLatin1String(n.name);
+        if (path != target) {
+            if (n.hardLink)
+                ASSERT_EQ(::link(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()),
+                          0);
+            else
+                ASSERT_TRUE(QFile::link(target, path));
+        }
+        const QByteArray templateBefore = contents(folder() + u"/Tmplt.cfg"_s);
+        const QByteArray controlBefore = contents(folder() + u"/HomeControl.cfg"_s);
+
+        start(path);
+        EXPECT_EQ(prompts(), QStringList({program + path}));
+        EXPECT_EQ(g_HouseFilePath, WorkingCopyPath());
+
+        boxes->clear();
+        go(10);
+        g_HomeData->setNumBedrooms(5);
+        boxes->answer(forms::vbNo);
+        dialogs->choose(path);
+        FileOpen();
+        EXPECT_EQ(prompts(), QStringList({u"Do you want to save this file?"_s, program + path}));
+        EXPECT_EQ(g_HouseFilePath, WorkingCopyPath());
+        EXPECT_EQ(g_CurrentFormID, vb::Integer(10));
+        // Save As to a link's name writes nothing through it.
+        if (path.endsWith(u".tvm"_s)) {
+            boxes->clear();
+            dialogs->choose(path);
+            FileSaveAs();
+            EXPECT_EQ(prompts(), QStringList({saveFailureMessage(path, SaveCause::ProgramFile)}));
+            EXPECT_EQ(g_HouseFilePath, WorkingCopyPath());
+        }
+
+        EXPECT_EQ(contents(folder() + u"/Tmplt.cfg"_s), templateBefore);
+        EXPECT_EQ(contents(folder() + u"/HomeControl.cfg"_s), controlBefore);
+    }
 }
 
 TEST_F(BadHouseFiles, TheTopBandShowsTheRealTotalOrNothing)

@@ -246,6 +246,8 @@ QString failureCause(SaveCause cause, const QString& link)
         return u"You do not have permission to write to the file or its folder."_s;
     case SaveCause::NotAFile:
         return u"The name is a folder or another special file, not a house file."_s;
+    case SaveCause::ProgramFile:
+        return u"The name leads to a file of Tavimoor itself, which is never written, so nothing was written."_s;
     case SaveCause::NoTemplate:
         return u"The program's template \"Tmplt.cfg\", from which every house file is made, is "
                "missing; reinstalling the program brings it back."_s;
@@ -288,6 +290,7 @@ QString saveFailureMessage(const QString& path, SaveCause cause, const QString& 
         advice = u"Your answers are still open; save them under another name, in a folder of your own."_s;
         break;
     case SaveCause::NotAFile:
+    case SaveCause::ProgramFile:
         advice = u"Your answers are still open; save them under another name."_s;
         break;
     case SaveCause::NoTemplate:

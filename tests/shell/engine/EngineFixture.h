@@ -40,6 +40,7 @@ void writeBytes(const QString& path, const QByteArray& bytes);
 // The one message of a save that failed, by what happened, and its first sentence, the cause.
 // A link not followed that is not the name itself is named.
 enum class SaveCause {
+    ProgramFile,
     Changed,
     Busy,
     Gone,

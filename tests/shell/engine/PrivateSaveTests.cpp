@@ -137,29 +137,30 @@ TEST_F(PrivateSaves, LongPathsAndLongNamesOpenAndSave)
     expectNoMessage();
     EXPECT_EQ(g_HouseFilePath, first);
     go(10);
-    g_HomeData->setNumBedrooms(6);
+    g_HomeData->setDistanceToStreet(6);
     FileSave();
     expectNoMessage();
-    EXPECT_EQ(fieldOf(first, u"NumBedrooms"_s).toInt(), 6);
+    EXPECT_EQ(fieldOf(first, u"DistanceToStreet"_s).toInt(), 6);
 
-    int bedrooms = 6;
+    // Each save leaves a distance of its own to find.
+    int distance = 6;
     QStringList names = {u"house.tvm"_s};
     for (int length : {240, 250, 255}) {
         SCOPED_TRACE(length);
         const QString name = QString(length - 4, u'n') + u".tvm"_s;
         for (const QString& folderOfName : {folder(), deep}) {
             const QString path = folderOfName + u'/' + name;
-            g_HomeData->setNumBedrooms(++bedrooms);
+            g_HomeData->setDistanceToStreet(++distance);
             dialogs->choose(path);
             FileSaveAs();
             expectNoMessage();
             EXPECT_EQ(g_HouseFilePath, path);
-            EXPECT_EQ(fieldOf(path, u"NumBedrooms"_s).toInt(), bedrooms);
+            EXPECT_EQ(fieldOf(path, u"DistanceToStreet"_s).toInt(), distance);
             // In place, through the journal.
-            g_HomeData->setNumBedrooms(++bedrooms);
+            g_HomeData->setDistanceToStreet(++distance);
             FileSave();
             expectNoMessage();
-            EXPECT_EQ(fieldOf(path, u"NumBedrooms"_s).toInt(), bedrooms);
+            EXPECT_EQ(fieldOf(path, u"DistanceToStreet"_s).toInt(), distance);
             boxes->clear();
         }
         names << name;
@@ -169,7 +170,7 @@ TEST_F(PrivateSaves, LongPathsAndLongNamesOpenAndSave)
     // A file there opens again, on its page.
     EXPECT_TRUE(OpenHomeDatabaseFile(first, true));
     expectNoMessage();
-    EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(6));
+    EXPECT_EQ(g_HomeData->DistanceToStreet(), vb::Integer(6));
 }
 
 // Another program's Save As replaces the file in the instant after this program's commit: the
