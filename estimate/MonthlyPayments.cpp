@@ -2,12 +2,23 @@
 
 #include "runtime/vb/Financial.h"
 
+#include <cmath>
+
 namespace estimate
 {
 
 double monthlyPrincipalInterest(double loan, double monthlyRate)
 {
     return -vb::Pmt(monthlyRate, kLoanMonths, loan);
+}
+
+RateProblem interestRateProblem(float yearlyPercent)
+{
+    if (yearlyPercent < 0) return RateProblem::BelowZero;
+    const bool payable =
+        std::isfinite(monthlyPrincipalInterest(1, double(monthlyRateSingle(yearlyPercent)))) &&
+        std::isfinite(monthlyPrincipalInterest(1, monthlyRateDouble(double(yearlyPercent))));
+    return payable ? RateProblem::None : RateProblem::NoPayment;
 }
 
 } // namespace estimate

@@ -2,6 +2,7 @@
 
 #include "estimate/MonthlyPayments.h"
 #include "estimate/clsHomeData.h"
+#include "runtime/forms/MsgBox.h"
 #include "runtime/vb/Conversions.h"
 #include "runtime/vb/Format.h"
 #include "runtime/vb/VbError.h"
@@ -16,6 +17,7 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <optional>
 
 namespace results
 {
@@ -62,16 +64,6 @@ float shownSingle(const QLabel* cell)
     return vb::CSng(QVariant(shownValue(cell)));
 }
 
-// Whether every column's payment at this rate is an amount: the monthly rate worked out in
-// single precision (column 1) and in double (columns 2 and 3).
-bool paysFinitely(float rate)
-{
-    const double single = double(rate / 100.0f / 12.0f);
-    const double dbl = double(rate) / 100 / 12;
-    return std::isfinite(estimate::monthlyPrincipalInterest(1, single)) &&
-           std::isfinite(estimate::monthlyPrincipalInterest(1, dbl));
-}
-
 // The stored rate as the box shows it: as the list writes rates where that reads back as the same
 // rate, otherwise whole (a typed 5.375 stays 5.375, not 5.38).
 QString rateText(float rate)
@@ -82,6 +74,35 @@ QString rateText(float rate)
     } catch (const vb::VbError&) {
     }
     return vb::CStr(rate);
+}
+
+// A typed rate as the payments take it, or nothing with the message that refuses it, which
+// names the typed text and the rate that stays.
+std::optional<float> typedRate(const QString& text, const QString& kept, QString& refusal)
+{
+    const QString stays =
+        QStringLiteral(" Type a rate such as 5.375, or choose one from the list; the rate stays %1.")
+            .arg(kept);
+    estimate::RateProblem problem = estimate::RateProblem::NoPayment; // a number too large for a rate
+    try {
+        const float rate = vb::CSng(QVariant(text));
+        problem = estimate::interestRateProblem(rate);
+        if (problem == estimate::RateProblem::None) return std::fabs(rate); // a typed "-0" is 0
+    } catch (const vb::VbError& e) {
+        if (e.number() != vb::ErrOverflow) {
+            refusal = text.trimmed().isEmpty()
+                          ? QStringLiteral("The interest rate is empty.")
+                          : QStringLiteral("The interest rate \"%1\" is not a number.").arg(text);
+            refusal += stays;
+            return std::nullopt;
+        }
+    }
+    refusal =
+        problem == estimate::RateProblem::BelowZero
+            ? QStringLiteral("The interest rate %1 is below zero.").arg(text)
+            : QStringLiteral("No monthly payment can be worked out at an interest rate of %1.").arg(text);
+    refusal += stays;
+    return std::nullopt;
 }
 
 QStringList interestRates()
@@ -202,38 +223,49 @@ void frm10Payments::Form_Activate()
     CalcForm();
 }
 
-void frm10Payments::storeInterestRate()
+std::optional<float> frm10Payments::takeTypedRate(QString& refusal)
 {
-    clsHomeData& home = HomeData();
     const QString text = cmbInterest->currentText();
-    const QString shown = rateText(home.InterestRate());
+    const QString shown = rateText(HomeData().InterestRate());
     m_takenRate = text;
     // The stored rate as the box shows it stays exactly as stored.
-    if (text == shown) return;
-    float rate = 0;
-    try {
-        rate = vb::CSng(QVariant(text));
-        // A loan carries no negative interest; 0 is a rate (the loan paid off in equal parts).
-        if (rate < 0) throw vb::VbError::invalidCall();
-        rate = std::fabs(rate); // a typed "-0" is stored as 0
-        // A rate whose payment is no amount (too large).
-        if (!paysFinitely(rate)) throw vb::VbError::overflow();
-    } catch (const vb::VbError&) {
-        // The stored rate stays, and the table is worked out from it.
+    if (text == shown) return HomeData().InterestRate();
+    const std::optional<float> rate = typedRate(text, shown, refusal);
+    if (!rate) {
+        // The stored rate shows again, and the table stays worked out from it.
         const QSignalBlocker blocker(cmbInterest);
         cmbInterest->setEditText(shown);
         m_takenRate = shown;
-        throw;
     }
-    home.setInterestRate(rate);
+    return rate;
+}
+
+bool frm10Payments::ValidateFormData()
+{
+    if (cmbInterest->currentText() == m_takenRate) return true;
+    QString refusal;
+    if (takeTypedRate(refusal)) return true;
+    return refuse(cmbInterest->lineEdit(), refusal);
 }
 
 void frm10Payments::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    const auto rateText = [this] { return QVariant(cmbInterest->currentText()); };
+    const auto rateEntry = [this] { return QVariant(cmbInterest->currentText()); };
 
-    trap([&] { storeInterestRate(); });
+    bool taken = true;
+    trap([&] {
+        const bool typed = cmbInterest->currentText() != rateText(HomeData().InterestRate());
+        QString refusal;
+        const std::optional<float> rate = takeTypedRate(refusal);
+        taken = rate.has_value();
+        if (!taken)
+            forms::MsgBox(refusal, forms::vbCritical, QStringLiteral("Validation Error"));
+        else if (typed)
+            HomeData().setInterestRate(*rate);
+    });
+    // A refused rate changes nothing the page shows.
+    if (!taken) return;
     // A figure that cannot be worked out (a failed step) shows nothing rather than an old one.
     for (const Column* column : {&lbPrice, &lbDwnPmt, &lbLoanAmt, &lbPandI, &lbTaxes, &lbHome, &lbPayment})
         for (QLabel* cell : *column)
@@ -256,18 +288,18 @@ void frm10Payments::CalcForm()
         });
 
     for (QLabel* cell : {lbIntRate2, lbIntRate3})
-        trap([&] { cell->setText(vb::Format(vb::CDbl(rateText()), kRate) + QStringLiteral("%")); });
+        trap([&] { cell->setText(vb::Format(vb::CDbl(rateEntry()), kRate) + QStringLiteral("%")); });
 
     // Column 1 works the monthly rate out in single precision, the others in double.
     trap([&] {
-        const float monthlyRate = vb::CSng(rateText()) / 100.0f / 12.0f;
+        const float monthlyRate = estimate::monthlyRateSingle(vb::CSng(rateEntry()));
         lbPandI[0]->setText(
             vb::Format(estimate::monthlyPrincipalInterest(shownValue(lbLoanAmt[0]), double(monthlyRate)),
                        kDollarsAndCents));
     });
     for (int c = 1; c < 3; ++c)
         trap([&] {
-            const double monthlyRate = vb::CDbl(rateText()) / 100 / 12;
+            const double monthlyRate = estimate::monthlyRateDouble(vb::CDbl(rateEntry()));
             lbPandI[c]->setText(vb::Format(
                 estimate::monthlyPrincipalInterest(shownValue(lbLoanAmt[c]), monthlyRate), kDollarsAndCents));
         });

@@ -3,6 +3,7 @@
 #include "pages/frame/InterviewPage.h"
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 
@@ -31,8 +32,13 @@ protected:
     void CalcForm() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    bool ValidateFormData() override;
+
 private:
-    void storeInterestRate();
+    // The rate the box holds as the page takes it: the stored one while the box shows it, else
+    // the typed one; nothing, with the message why, for a rate the payments cannot use, and the
+    // stored rate then shows again.
+    std::optional<float> takeTypedRate(QString& refusal);
 
     // The rate text CalcForm last took: Enter or leaving the box takes a text that differs.
     QString m_takenRate;
