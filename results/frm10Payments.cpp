@@ -81,7 +81,7 @@ QString rateText(float rate)
 std::optional<float> typedRate(const QString& text, const QString& kept, QString& refusal)
 {
     const QString stays =
-        QStringLiteral(" Type a rate such as 5.375, or choose one from the list; the rate stays %1.")
+        QStringLiteral(" Type a rate such as 5.375, or choose one from the list; your rate stays at %1.")
             .arg(kept);
     estimate::RateProblem problem = estimate::RateProblem::NoPayment; // a number too large for a rate
     try {

@@ -196,7 +196,7 @@ TEST(PaymentsPage, ChoosingARateStoresItAndRefreshesTheMainWindow)
 // stays. The error reporter hears of none of them.
 TEST(PaymentsPage, RateThePaymentsCannotUseIsRefusedNamingIt)
 {
-    const char* stays = " Type a rate such as 5.375, or choose one from the list; the rate stays 6.0.";
+    const char* stays = " Type a rate such as 5.375, or choose one from the list; your rate stays at 6.0.";
     enum class Take { Tab, Enter, Navigation, Back };
     struct Case {
         const char* typed;
