@@ -223,28 +223,28 @@ void frm10Payments::Form_Activate()
     CalcForm();
 }
 
-std::optional<float> frm10Payments::takeTypedRate(QString& refusal)
+std::optional<float> frm10Payments::boxRate(QString& refusal) const
 {
     const QString text = cmbInterest->currentText();
     const QString shown = rateText(HomeData().InterestRate());
-    m_takenRate = text;
     // The stored rate as the box shows it stays exactly as stored.
     if (text == shown) return HomeData().InterestRate();
-    const std::optional<float> rate = typedRate(text, shown, refusal);
-    if (!rate) {
-        // The stored rate shows again, and the table stays worked out from it.
-        const QSignalBlocker blocker(cmbInterest);
-        cmbInterest->setEditText(shown);
-        m_takenRate = shown;
-    }
-    return rate;
+    return typedRate(text, shown, refusal);
+}
+
+void frm10Payments::showStoredRate()
+{
+    const QSignalBlocker blocker(cmbInterest);
+    cmbInterest->setEditText(rateText(HomeData().InterestRate()));
+    m_takenRate = cmbInterest->currentText();
 }
 
 bool frm10Payments::ValidateFormData()
 {
     if (cmbInterest->currentText() == m_takenRate) return true;
     QString refusal;
-    if (takeTypedRate(refusal)) return true;
+    if (boxRate(refusal)) return true;
+    showStoredRate();
     return refuse(cmbInterest->lineEdit(), refusal);
 }
 
@@ -256,13 +256,17 @@ void frm10Payments::CalcForm()
     bool taken = true;
     trap([&] {
         const bool typed = cmbInterest->currentText() != rateText(HomeData().InterestRate());
+        m_takenRate = cmbInterest->currentText();
         QString refusal;
-        const std::optional<float> rate = takeTypedRate(refusal);
+        const std::optional<float> rate = boxRate(refusal);
         taken = rate.has_value();
-        if (!taken)
+        if (!taken) {
+            // The stored rate shows again, and the table stays worked out from it.
+            showStoredRate();
             forms::MsgBox(refusal, forms::vbCritical, QStringLiteral("Validation Error"));
-        else if (typed)
+        } else if (typed) {
             HomeData().setInterestRate(*rate);
+        }
     });
     // A refused rate changes nothing the page shows.
     if (!taken) return;

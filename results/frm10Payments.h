@@ -35,10 +35,11 @@ protected:
     bool ValidateFormData() override;
 
 private:
-    // The rate the box holds as the page takes it: the stored one while the box shows it, else
-    // the typed one; nothing, with the message why, for a rate the payments cannot use, and the
-    // stored rate then shows again.
-    std::optional<float> takeTypedRate(QString& refusal);
+    // The rate the box holds: the stored one while the box shows it, else the typed one; nothing,
+    // with the message why, for a rate the payments cannot use.
+    std::optional<float> boxRate(QString& refusal) const;
+    // The stored rate in the box again, as the rate last taken.
+    void showStoredRate();
 
     // The rate text CalcForm last took: Enter or leaving the box takes a text that differs.
     QString m_takenRate;
