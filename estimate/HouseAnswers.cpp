@@ -46,7 +46,7 @@ void clsHomeData::CheckAnswers() const
         }
         case estimate::AnswerKind::InterestRate: {
             const float rate = readSingle(f);
-            good = estimate::usableInterestRate(rate);
+            good = estimate::isPayableInterestRate(rate);
             shown = QString::number(rate);
             break;
         }

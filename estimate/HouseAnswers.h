@@ -18,7 +18,7 @@ enum class AnswerKind {
     Range,           // a number from low to high, both included
     Location,        // the LocationID of a row of [Locations] in the control database
     LocationFactor,  // within the factors of [Locations], or the factor of a location without a row
-    InterestRate,    // a rate the payments page takes (usableInterestRate)
+    InterestRate,    // a rate the payments page takes (isPayableInterestRate)
     ExteriorMaterial // "0" (none) or the code of a material the exterior page lists
 };
 

@@ -12,13 +12,13 @@ double monthlyPrincipalInterest(double loan, double monthlyRate)
     return -vb::Pmt(monthlyRate, kLoanMonths, loan);
 }
 
-bool usableInterestRate(float rate)
+RateProblem interestRateProblem(float yearlyPercent)
 {
-    if (!(rate >= 0)) return false;
-    const double single = double(rate / 100.0f / 12.0f);
-    const double dbl = double(rate) / 100 / 12;
-    return std::isfinite(monthlyPrincipalInterest(1, single)) &&
-           std::isfinite(monthlyPrincipalInterest(1, dbl));
+    if (yearlyPercent < 0) return RateProblem::BelowZero;
+    const bool payable =
+        std::isfinite(monthlyPrincipalInterest(1, double(monthlyRateSingle(yearlyPercent)))) &&
+        std::isfinite(monthlyPrincipalInterest(1, monthlyRateDouble(double(yearlyPercent))));
+    return payable ? RateProblem::None : RateProblem::NoPayment;
 }
 
 } // namespace estimate

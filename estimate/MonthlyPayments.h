@@ -17,10 +17,29 @@ inline constexpr float kMonthlyMortgageInsuranceShare = 0.00039f;
 // Principal and interest a month on a loan at a monthly rate, as a positive amount.
 double monthlyPrincipalInterest(double loan, double monthlyRate);
 
-// Whether a yearly rate in percent is one a loan can be worked out at: not negative, and every
-// payment an amount, the monthly rate worked out in single precision (as the first column of the
-// payments page does) and in double (the others).
-bool usableInterestRate(float rate);
+// The monthly rate of a yearly rate in percent: worked out in single precision, as the record
+// holds the rate (the main window's figure and the first column), or in double (the others).
+inline float monthlyRateSingle(float yearlyPercent)
+{
+    return yearlyPercent / 100.0f / 12.0f;
+}
+
+inline double monthlyRateDouble(double yearlyPercent)
+{
+    return yearlyPercent / 100 / 12;
+}
+
+// What keeps the payments from being worked out at a yearly rate in percent.
+enum class RateProblem { None, BelowZero, NoPayment };
+
+// The one rule for the rates the payments take: 0 or more, and a monthly payment that is an
+// amount, its monthly rate worked out in single precision and in double alike.
+RateProblem interestRateProblem(float yearlyPercent);
+
+inline bool isPayableInterestRate(float yearlyPercent)
+{
+    return interestRateProblem(yearlyPercent) == RateProblem::None;
+}
 
 inline double monthlyTaxes(double price)
 {

@@ -2,6 +2,7 @@
 
 #include "estimate/MonthlyPayments.h"
 #include "estimate/clsHomeData.h"
+#include "runtime/forms/MsgBox.h"
 #include "runtime/vb/Conversions.h"
 #include "runtime/vb/Format.h"
 #include "runtime/vb/VbError.h"
@@ -16,6 +17,7 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <optional>
 
 namespace results
 {
@@ -72,6 +74,35 @@ QString rateText(float rate)
     } catch (const vb::VbError&) {
     }
     return vb::CStr(rate);
+}
+
+// A typed rate as the payments take it, or nothing with the message that refuses it, which
+// names the typed text and the rate that stays.
+std::optional<float> typedRate(const QString& text, const QString& kept, QString& refusal)
+{
+    const QString stays =
+        QStringLiteral(" Type a rate such as 5.375, or choose one from the list; your rate stays at %1.")
+            .arg(kept);
+    estimate::RateProblem problem = estimate::RateProblem::NoPayment; // a number too large for a rate
+    try {
+        const float rate = vb::CSng(QVariant(text));
+        problem = estimate::interestRateProblem(rate);
+        if (problem == estimate::RateProblem::None) return std::fabs(rate); // a typed "-0" is 0
+    } catch (const vb::VbError& e) {
+        if (e.number() != vb::ErrOverflow) {
+            refusal = text.trimmed().isEmpty()
+                          ? QStringLiteral("The interest rate is empty.")
+                          : QStringLiteral("The interest rate \"%1\" is not a number.").arg(text);
+            refusal += stays;
+            return std::nullopt;
+        }
+    }
+    refusal =
+        problem == estimate::RateProblem::BelowZero
+            ? QStringLiteral("The interest rate %1 is below zero.").arg(text)
+            : QStringLiteral("No monthly payment can be worked out at an interest rate of %1.").arg(text);
+    refusal += stays;
+    return std::nullopt;
 }
 
 QStringList interestRates()
@@ -192,38 +223,53 @@ void frm10Payments::Form_Activate()
     CalcForm();
 }
 
-void frm10Payments::storeInterestRate()
+std::optional<float> frm10Payments::boxRate(QString& refusal) const
 {
-    clsHomeData& home = HomeData();
     const QString text = cmbInterest->currentText();
-    const QString shown = rateText(home.InterestRate());
-    m_takenRate = text;
+    const QString shown = rateText(HomeData().InterestRate());
     // The stored rate as the box shows it stays exactly as stored.
-    if (text == shown) return;
-    float rate = 0;
-    try {
-        rate = vb::CSng(QVariant(text));
-        // A loan carries no negative interest; 0 is a rate (the loan paid off in equal parts).
-        if (rate < 0) throw vb::VbError::invalidCall();
-        rate = std::fabs(rate); // a typed "-0" is stored as 0
-        // A rate whose payment is no amount (too large).
-        if (!estimate::usableInterestRate(rate)) throw vb::VbError::overflow();
-    } catch (const vb::VbError&) {
-        // The stored rate stays, and the table is worked out from it.
-        const QSignalBlocker blocker(cmbInterest);
-        cmbInterest->setEditText(shown);
-        m_takenRate = shown;
-        throw;
-    }
-    home.setInterestRate(rate);
+    if (text == shown) return HomeData().InterestRate();
+    return typedRate(text, shown, refusal);
+}
+
+void frm10Payments::showStoredRate()
+{
+    const QSignalBlocker blocker(cmbInterest);
+    cmbInterest->setEditText(rateText(HomeData().InterestRate()));
+    m_takenRate = cmbInterest->currentText();
+}
+
+bool frm10Payments::ValidateFormData()
+{
+    if (cmbInterest->currentText() == m_takenRate) return true;
+    QString refusal;
+    if (boxRate(refusal)) return true;
+    showStoredRate();
+    return refuse(cmbInterest->lineEdit(), refusal);
 }
 
 void frm10Payments::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    const auto rateText = [this] { return QVariant(cmbInterest->currentText()); };
+    const auto rateEntry = [this] { return QVariant(cmbInterest->currentText()); };
 
-    trap([&] { storeInterestRate(); });
+    bool taken = true;
+    trap([&] {
+        const bool typed = cmbInterest->currentText() != rateText(HomeData().InterestRate());
+        m_takenRate = cmbInterest->currentText();
+        QString refusal;
+        const std::optional<float> rate = boxRate(refusal);
+        taken = rate.has_value();
+        if (!taken) {
+            // The stored rate shows again, and the table stays worked out from it.
+            showStoredRate();
+            forms::MsgBox(refusal, forms::vbCritical, QStringLiteral("Validation Error"));
+        } else if (typed) {
+            HomeData().setInterestRate(*rate);
+        }
+    });
+    // A refused rate changes nothing the page shows.
+    if (!taken) return;
     // A figure that cannot be worked out (a failed step) shows nothing rather than an old one.
     for (const Column* column : {&lbPrice, &lbDwnPmt, &lbLoanAmt, &lbPandI, &lbTaxes, &lbHome, &lbPayment})
         for (QLabel* cell : *column)
@@ -246,18 +292,18 @@ void frm10Payments::CalcForm()
         });
 
     for (QLabel* cell : {lbIntRate2, lbIntRate3})
-        trap([&] { cell->setText(vb::Format(vb::CDbl(rateText()), kRate) + QStringLiteral("%")); });
+        trap([&] { cell->setText(vb::Format(vb::CDbl(rateEntry()), kRate) + QStringLiteral("%")); });
 
     // Column 1 works the monthly rate out in single precision, the others in double.
     trap([&] {
-        const float monthlyRate = vb::CSng(rateText()) / 100.0f / 12.0f;
+        const float monthlyRate = estimate::monthlyRateSingle(vb::CSng(rateEntry()));
         lbPandI[0]->setText(
             vb::Format(estimate::monthlyPrincipalInterest(shownValue(lbLoanAmt[0]), double(monthlyRate)),
                        kDollarsAndCents));
     });
     for (int c = 1; c < 3; ++c)
         trap([&] {
-            const double monthlyRate = vb::CDbl(rateText()) / 100 / 12;
+            const double monthlyRate = estimate::monthlyRateDouble(vb::CDbl(rateEntry()));
             lbPandI[c]->setText(vb::Format(
                 estimate::monthlyPrincipalInterest(shownValue(lbLoanAmt[c]), monthlyRate), kDollarsAndCents));
         });

@@ -3,6 +3,7 @@
 #include "pages/frame/InterviewPage.h"
 
 #include <array>
+#include <optional>
 
 class QComboBox;
 
@@ -31,8 +32,14 @@ protected:
     void CalcForm() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    bool ValidateFormData() override;
+
 private:
-    void storeInterestRate();
+    // The rate the box holds: the stored one while the box shows it, else the typed one; nothing,
+    // with the message why, for a rate the payments cannot use.
+    std::optional<float> boxRate(QString& refusal) const;
+    // The stored rate in the box again, as the rate last taken.
+    void showStoredRate();
 
     // The rate text CalcForm last took: Enter or leaving the box takes a text that differs.
     QString m_takenRate;

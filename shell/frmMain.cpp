@@ -142,7 +142,7 @@ TotalCostFigures ComputeTotalCost(double totalCost, float interestRate)
     TotalCostFigures f;
     f.TotalCost = totalCost;
     // The rate per month is worked out in single precision, as the record holds it.
-    const float monthlyRate = interestRate / 100.0f / 12.0f;
+    const float monthlyRate = estimate::monthlyRateSingle(interestRate);
     f.MonthlyPrincipalInterest = estimate::monthlyPrincipalInterest(
         totalCost - totalCost * estimate::kDownShares[0], double(monthlyRate));
     f.MonthlyMortgageInsurance = estimate::monthlyMortgageInsurance(totalCost);

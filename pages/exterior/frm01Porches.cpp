@@ -56,14 +56,19 @@ void frm01Porches::Form_Activate()
     focusCurrent(QStringLiteral("txtData1"));
 }
 
+bool frm01Porches::ValidateFormData()
+{
+    // No porch is 0: an emptied box reads so.
+    return takeNumberEntry(txtData1, QStringLiteral("Front Porch")) &&
+           takeNumberEntry(txtData2, QStringLiteral("Rear Porch"));
+}
+
 void frm01Porches::CalcForm()
 {
-    // An emptied box holds no number: its conversion fails and is reported, that porch keeps its
-    // area and the other is still stored.
     vb::Trap trap = beginCalcForm();
     clsHomeData& home = HomeData();
-    trap([&] { home.setFrontPorchSqFt(vb::CInt(QVariant(txtData1->text()))); });
-    trap([&] { home.setRearPorchSqFt(vb::CInt(QVariant(txtData2->text()))); });
+    if (const auto area = wholeNumber(txtData1)) trap([&] { home.setFrontPorchSqFt(*area); });
+    if (const auto area = wholeNumber(txtData2)) trap([&] { home.setRearPorchSqFt(*area); });
 }
 
 } // namespace pages

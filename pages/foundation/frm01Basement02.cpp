@@ -91,6 +91,7 @@ bool frm01Basement02::ValidateFormData()
 {
     if (!optBasement[1]->isChecked()) return true;
     // An emptied box reads 0 and so is refused as too small.
+    if (!takeNumberEntry(txtData1, QStringLiteral("Basement size"))) return false;
     const double area = vb::Val(txtData1->text());
     if (area < estimate::kMinPartialBasementSqFt)
         return refuse(txtData1,
@@ -117,8 +118,7 @@ void frm01Basement02::CalcForm()
     } else if (i == 1) {
         trap([&] { home.setFoundationType(kPartial); });
         // An emptied box holds no area: the stored one stays until the entry passes validation.
-        if (!txtData1->text().isEmpty())
-            trap([&] { home.setBasementSqFt(vb::CInt(QVariant(txtData1->text()))); });
+        if (const auto area = wholeNumber(txtData1)) trap([&] { home.setBasementSqFt(*area); });
     }
 }
 

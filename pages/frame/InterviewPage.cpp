@@ -10,6 +10,7 @@
 #include "runtime/forms/SendKeys.h"
 #include "runtime/forms/Twips.h"
 #include "runtime/vb/Conversions.h"
+#include "runtime/vb/VbError.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basNavigation.h"
 #include "shell/basStyleControl.h"
@@ -31,6 +32,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include <cmath>
 #include <memory>
 
 namespace pages
@@ -336,6 +338,32 @@ bool InterviewPage::refuse(QLineEdit* box, const QString& message)
     box->setSelection(0, box->text().length());
     box->setFocus();
     return false;
+}
+
+bool InterviewPage::takeNumberEntry(QLineEdit* box, const QString& entryName)
+{
+    if (!box->isVisibleTo(this)) return true;
+    const QString text = box->text();
+    if (text.isEmpty()) {
+        box->setText(QStringLiteral("0"));
+        return true;
+    }
+    try {
+        if (std::isfinite(vb::CDbl(QVariant(text)))) return true;
+    } catch (const vb::VbError&) {
+    }
+    return refuse(
+        box,
+        QStringLiteral("%1: \"%2\" is not a number. Type the figure with digits only.").arg(entryName, text));
+}
+
+std::optional<vb::Integer> InterviewPage::wholeNumber(const QLineEdit* box)
+{
+    try {
+        if (!box->text().isEmpty()) return vb::CInt(QVariant(box->text()));
+    } catch (const vb::VbError&) {
+    }
+    return std::nullopt;
 }
 
 QWidget* InterviewPage::currentControl(const QString& name) const

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -94,6 +95,15 @@ protected:
 
     // A refused entry: the "Validation Error" box, then the whole entry selected and focused.
     bool refuse(QLineEdit* box, const QString& message);
+
+    // A number box read for a move: an emptied box reads 0 and shows it, so a cleared figure is
+    // 0 and never the one before (a page that takes no 0 refuses it with its own check); a text
+    // that is no number (a "-" left of a figure shown negative) is refused, naming the entry. A
+    // box the page does not show is not the user's entry and passes as it is.
+    bool takeNumberEntry(QLineEdit* box, const QString& entryName);
+    // The whole number a box holds for the record; nothing while it holds none (emptied, or no
+    // number), and the stored answer then stays until a move reads the entry.
+    static std::optional<vb::Integer> wholeNumber(const QLineEdit* box);
 
     // A control of the page now shown, by name (focus in Activate goes through it).
     QWidget* currentControl(const QString& name) const;

@@ -175,6 +175,14 @@ void frm01SquareFootage::updateTotal()
 
 bool frm01SquareFootage::ValidateFormData()
 {
+    // An emptied floor reads 0, which the minimums below refuse where a floor needs an area.
+    const std::pair<QLineEdit*, QString> entries[] = {{txtData1, QStringLiteral("Main Floor")},
+                                                      {txtData2, QStringLiteral("Second Floor")},
+                                                      {txtData3, QStringLiteral("Third Floor")},
+                                                      {txtData4, QStringLiteral("Bonus Room")}};
+    for (const auto& [box, name] : entries)
+        if (!takeNumberEntry(box, name)) return false;
+
     clsHomeData& home = HomeData();
     const double mainFloor = entry(txtData1);
     const double secondFloor = entry(txtData2);
@@ -240,16 +248,16 @@ void frm01SquareFootage::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
     clsHomeData& home = HomeData();
-    trap([&] { home.setMainFloorSqFt(vb::CInt(QVariant(txtData1->text()))); });
-    trap([&] { home.setSecondFloorSqFt(vb::CInt(QVariant(txtData2->text()))); });
-    trap([&] { home.setThirdFloorSqFt(vb::CInt(QVariant(txtData3->text()))); });
+    if (const auto area = wholeNumber(txtData1)) trap([&] { home.setMainFloorSqFt(*area); });
+    if (const auto area = wholeNumber(txtData2)) trap([&] { home.setSecondFloorSqFt(*area); });
+    if (const auto area = wholeNumber(txtData3)) trap([&] { home.setThirdFloorSqFt(*area); });
     trap([&] {
         if (home.FoundationType() == 3) home.setBasementSqFt(home.MainFloorSqFt());
     });
     trap([&] {
         if (optBonus[0]->isChecked()) {
             home.setrmBonusRoom(true);
-            home.setBonusRoomSqFt(vb::CInt(QVariant(txtData4->text())));
+            if (const auto area = wholeNumber(txtData4)) home.setBonusRoomSqFt(*area);
         } else if (optBonus[1]->isChecked()) {
             home.setrmBonusRoom(false);
         }

@@ -46,8 +46,7 @@ void frm01LotPrice::Form_Activate()
 bool frm01LotPrice::ValidateFormData()
 {
     // An emptied price is no lot price.
-    if (txtData1->text().isEmpty()) txtData1->setText(QStringLiteral("0"));
-    return true;
+    return takeNumberEntry(txtData1, QStringLiteral("Lot price"));
 }
 
 void frm01LotPrice::CalcForm()

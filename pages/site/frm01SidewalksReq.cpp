@@ -99,6 +99,12 @@ void frm01SidewalksReq::storeCornerLot(vb::Trap& trap)
         trap([] { HomeData().setCornerLot(false); });
 }
 
+bool frm01SidewalksReq::ValidateFormData()
+{
+    // Only a width on show is the user's: with no sidewalks it is not asked.
+    return takeNumberEntry(txtData1, QStringLiteral("Lot width"));
+}
+
 void frm01SidewalksReq::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
@@ -110,8 +116,8 @@ void frm01SidewalksReq::CalcForm()
         trap([&] { home.setSidewalksRequired(true); });
         fraWidth->show();
         fraCorner->show();
-        // An empty box does not convert: the trap reports it and the stored width stays.
-        trap([&] { home.setLotWidth(vb::CInt(QVariant(txtData1->text()))); });
+        // A width being typed again (the box emptied) is taken by the move.
+        if (const auto feet = wholeNumber(txtData1)) trap([&] { home.setLotWidth(*feet); });
         storeCornerLot(trap);
         break;
     case 1:

@@ -41,11 +41,15 @@ void frm01StreetDistance::Form_Activate()
     focusCurrent(QStringLiteral("txtData1"));
 }
 
+bool frm01StreetDistance::ValidateFormData()
+{
+    return takeNumberEntry(txtData1, QStringLiteral("Distance from the street"));
+}
+
 void frm01StreetDistance::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    // An empty box does not convert: the trap reports it and the stored distance stays.
-    trap([&] { HomeData().setDistanceToStreet(vb::CInt(QVariant(txtData1->text()))); });
+    if (const auto feet = wholeNumber(txtData1)) trap([&] { HomeData().setDistanceToStreet(*feet); });
 }
 
 } // namespace pages

@@ -20,6 +20,7 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    bool ValidateFormData() override;
     void CalcForm() override;
 };
 

@@ -2,10 +2,13 @@
 
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
+#include "shell/frmMain.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace pagetest;
 
@@ -30,19 +33,41 @@ TEST(PorchesPage, AreasAreStoredAndTakeFourDigits)
     EXPECT_EQ(g_HomeData->RearPorchSqFt(), 1234);
 }
 
-TEST(PorchesPage, EmptyBoxIsReportedKeepsItsAreaAndTheOtherIsStored)
+// Backspace on the arriving page empties the front porch: it is stored and priced as no porch,
+// with no message, and the rear porch typed beside it is stored too.
+TEST(PorchesPage, AnEmptiedPorchIsNoPorchAndIsNotPriced)
 {
-    g_HomeData->setFrontPorchSqFt(80);
-    g_HomeData->setRearPorchSqFt(40);
+    g_frmMain->show();
+    QApplication::setActiveWindow(g_frmMain.data());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g_frmMain.data()));
+    const auto totalWith = [](int front, int rear) {
+        g_HomeData->setFrontPorchSqFt(front);
+        g_HomeData->setRearPorchSqFt(rear);
+        return g_HomeData->CalculateTotal();
+    };
+    const int32_t withoutFrontPorch = totalWith(0, 200);
+    ASSERT_NE(totalWith(9999, 200), withoutFrontPorch);
+    totalWith(9999, 40);
+
     showPage(47);
-    box(1)->clear();
-    box(2)->setText(QStringLiteral("200"));
+    ASSERT_EQ(focused(), box(1));
+    EXPECT_EQ(box(1)->selectedText(), QStringLiteral("9999"));
+    QTest::keyClick(box(1), Qt::Key_Backspace);
+    QTest::mouseClick(box(2), Qt::LeftButton);
+    processEvents();
+    QTest::keyClick(box(2), Qt::Key_End);
+    QTest::keyClick(box(2), Qt::Key_Backspace);
+    QTest::keyClick(box(2), Qt::Key_Backspace);
+    QTest::keyClicks(box(2), QStringLiteral("200"));
+    EXPECT_EQ(box(1)->text(), QString());
+    EXPECT_EQ(box(2)->text(), QStringLiteral("200"));
     boxes().clear();
-    click(QStringLiteral("cmdContinue"));
-    ASSERT_EQ(boxes().calls().size(), 1u) << boxLog();
-    EXPECT_TRUE(boxes().calls()[0].prompt.contains(QStringLiteral("<frm01Porches.CalcForm>")));
-    EXPECT_EQ(g_HomeData->FrontPorchSqFt(), 80);
+    QTest::mouseClick(control(QStringLiteral("cmdContinue")), Qt::LeftButton);
+    processEvents();
+    EXPECT_TRUE(boxes().calls().empty()) << boxLog();
+    EXPECT_EQ(g_HomeData->FrontPorchSqFt(), 0);
     EXPECT_EQ(g_HomeData->RearPorchSqFt(), 200);
+    EXPECT_EQ(g_HomeData->CalculateTotal(), withoutFrontPorch);
     EXPECT_EQ(currentFormId(), 37);
 }
 

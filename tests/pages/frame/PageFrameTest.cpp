@@ -170,10 +170,14 @@ TEST(PageFrame, CalcFormErrorIsReportedUnderThePageNameAndTheMoveGoesOn)
     g_HomeData->setrmBonusRoom(false);
     showPage(37);
     control<QLineEdit>(QStringLiteral("txtData1"))->setText(QStringLiteral("1400"));
-    control<QLineEdit>(QStringLiteral("txtData2"))->clear(); // passes as 0, cannot be stored
+    // A foundation the record cannot read fails the step that looks at it.
+    const QVariant foundation = g_HomeData->rsHouseData().Field(QStringLiteral("FoundationType"));
+    g_HomeData->rsHouseData().setField(QStringLiteral("FoundationType"), QVariant());
     boxes().clear();
     click(QStringLiteral("cmdContinue"));
-    ASSERT_EQ(boxes().calls().size(), 1u) << boxLog();
+    g_HomeData->rsHouseData().setField(QStringLiteral("FoundationType"), foundation);
+    // The first report is CalcForm's; the running total, which prices the foundation, follows.
+    ASSERT_FALSE(boxes().calls().empty());
     const auto& box = boxes().calls().front();
     EXPECT_EQ(box.title, QStringLiteral("Error"));
     EXPECT_TRUE(box.prompt.contains(QStringLiteral("<frm01SquareFootage.CalcForm>")));

@@ -3,6 +3,7 @@
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
+#include "shell/frmMain.h"
 
 #include <gtest/gtest.h>
 
@@ -160,33 +161,38 @@ TEST(StreetDistancePage, StoresTheDistanceOnAMove)
     EXPECT_EQ(g_HomeData->DistanceToStreet(), 125);
 }
 
-// An empty box cannot be converted: the error is reported under the page's name, the stored
-// value stays and the move goes on.
-TEST(TextEntries, EmptyDistanceOrWidthIsReportedAndKeepsTheStoredValue)
+// A width emptied by keys, then a corner-lot click: the click stores the corner without a word
+// and leaves the stored width; the move takes the emptied width as none.
+TEST(SidewalksPage, AnEmptiedWidthIsTakenByTheMoveNotReported)
 {
-    struct Case {
-        int formId;
-        const char* procedure;
-        int next;
-    };
-    const Case cases[] = {{32, "<frm01StreetDistance.CalcForm>", 33},
-                          {33, "<frm01SidewalksReq.CalcForm>", 2}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.formId);
-        g_HomeData->setDistanceToStreet(55);
-        g_HomeData->setSidewalksRequired(true);
-        g_HomeData->setLotWidth(70);
-        showPage(c.formId);
-        entry()->clear();
-        boxes().clear();
-        click(QStringLiteral("cmdContinue"));
-        ASSERT_EQ(boxes().calls().size(), 1u) << boxLog();
-        EXPECT_TRUE(boxes().calls()[0].prompt.contains(QString::fromLatin1(c.procedure))) << boxLog();
-        EXPECT_EQ(currentFormId(), c.next);
-        EXPECT_EQ(g_HomeData->DistanceToStreet(), 55);
-        EXPECT_EQ(g_HomeData->LotWidth(), 70);
-        EXPECT_TRUE(g_HomeData->SidewalksRequired());
-    }
+    g_frmMain->show();
+    QApplication::setActiveWindow(g_frmMain.data());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g_frmMain.data()));
+    g_HomeData->setSidewalksRequired(true);
+    g_HomeData->setLotWidth(70);
+    g_HomeData->setCornerLot(false);
+    showPage(33);
+    QTest::mouseClick(entry(), Qt::LeftButton);
+    processEvents();
+    QTest::keyClick(entry(), Qt::Key_End);
+    QTest::keyClick(entry(), Qt::Key_Backspace);
+    QTest::keyClick(entry(), Qt::Key_Backspace);
+    EXPECT_EQ(entry()->text(), QString());
+    boxes().clear();
+    QTest::mouseClick(option("optCorner", 0), Qt::LeftButton);
+    processEvents();
+    EXPECT_TRUE(boxes().calls().empty()) << boxLog();
+    EXPECT_TRUE(g_HomeData->CornerLot());
+    EXPECT_EQ(g_HomeData->LotWidth(), 70);
+    QTest::mouseClick(control(QStringLiteral("cmdContinue")), Qt::LeftButton);
+    processEvents();
+    EXPECT_TRUE(boxes().calls().empty()) << boxLog();
+    EXPECT_EQ(currentFormId(), 2);
+    EXPECT_EQ(g_HomeData->LotWidth(), 0);
+    EXPECT_TRUE(g_HomeData->SidewalksRequired());
+    EXPECT_TRUE(g_HomeData->CornerLot());
+    g_HomeData->setLotWidth(100);
+    g_HomeData->setCornerLot(false);
 }
 
 TEST(SidewalksPage, NoHidesWidthAndCornerAndStoresFalseYesRestoresThem)

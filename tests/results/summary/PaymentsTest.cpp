@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 using namespace pagetest;
 
@@ -190,26 +191,81 @@ TEST(PaymentsPage, ChoosingARateStoresItAndRefreshesTheMainWindow)
     restoreHouse();
 }
 
-TEST(PaymentsPage, RateThatIsNotANumberKeepsTheStoredRate)
+// A rate the payments cannot use, typed and then taken by Tab, Enter or a move: a plain message
+// names it, the stored rate shows again and the figures stay; a move is refused and the page
+// stays. The error reporter hears of none of them.
+TEST(PaymentsPage, RateThePaymentsCannotUseIsRefusedNamingIt)
 {
-    setPrice(200000, 6);
-    showPage(4);
-    boxes().clear();
-    rateList()->lineEdit()->setText(QStringLiteral("six"));
-    click(QStringLiteral("cmdNavigation"));
-    EXPECT_EQ(g_HomeData->InterestRate(), 6.0f);
-    ASSERT_EQ(boxes().calls().size(), 1u) << boxLog();
-    EXPECT_TRUE(boxes().calls().front().prompt.contains(QStringLiteral("<frm10Payments.CalcForm>")))
-        << boxLog();
-    EXPECT_EQ(rateList()->currentText(), QStringLiteral("6.0"));
-    EXPECT_EQ(cell(QStringLiteral("lbIntRate2")), QStringLiteral("6.0%"));
-    EXPECT_EQ(row("lbPayment"), QStringLiteral("$1,486.45 | $1,422.59 | $1,232.48"));
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("frmNavigation")) window->hide();
+    const char* stays = " Type a rate such as 5.375, or choose one from the list; your rate stays at 6.0.";
+    enum class Take { Tab, Enter, Navigation, Back };
+    struct Case {
+        const char* typed;
+        Take take;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"abc", Take::Tab, "The interest rate \"abc\" is not a number."},
+        {"6.x25", Take::Enter, "The interest rate \"6.x25\" is not a number."},
+        {"99999", Take::Enter, "No monthly payment can be worked out at an interest rate of 99999."},
+        {"1e39", Take::Tab, "No monthly payment can be worked out at an interest rate of 1e39."},
+        {"-2", Take::Tab, "The interest rate -2 is below zero."},
+        {"-0.125", Take::Back, "The interest rate -0.125 is below zero."},
+        {"", Take::Enter, "The interest rate is empty."},
+        {"six", Take::Navigation, "The interest rate \"six\" is not a number."},
+    };
+    g_frmMain->show();
+    QApplication::setActiveWindow(g_frmMain.data());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g_frmMain.data()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        setPrice(200000, 6);
+        showPage(4);
+        const QString payments = row("lbPayment");
+        const QString band = bandPayment();
+        QLineEdit* entry = rateList()->lineEdit();
+        entry->setFocus();
+        entry->selectAll();
+        QTest::keyClick(entry, Qt::Key_Backspace);
+        QTest::keyClicks(entry, QString::fromLatin1(c.typed));
+        boxes().clear();
+        switch (c.take) {
+        case Take::Tab:
+            QTest::keyClick(entry, Qt::Key_Tab);
+            break;
+        case Take::Enter:
+            QTest::keyClick(entry, Qt::Key_Return);
+            break;
+        case Take::Navigation:
+            click(QStringLiteral("cmdNavigation"));
+            break;
+        case Take::Back:
+            click(QStringLiteral("cmdBack"));
+            break;
+        }
+        processEvents();
+        ASSERT_EQ(boxes().calls().size(), 1u) << boxLog();
+        EXPECT_EQ(boxes().calls()[0].prompt, QString::fromLatin1(c.message) + QString::fromLatin1(stays));
+        EXPECT_EQ(boxes().calls()[0].title, QStringLiteral("Validation Error"));
+        EXPECT_EQ(boxes().calls()[0].buttons, 16);
+        EXPECT_EQ(currentFormId(), 4);
+        EXPECT_EQ(g_HomeData->InterestRate(), 6.0f);
+        EXPECT_EQ(rateList()->currentText(), QStringLiteral("6.0"));
+        EXPECT_EQ(cell(QStringLiteral("lbIntRate2")), QStringLiteral("6.0%"));
+        EXPECT_EQ(row("lbPayment"), payments);
+        EXPECT_EQ(bandPayment(), band);
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("frmNavigation")) {
+            EXPECT_FALSE(window->isVisible());
+        }
+    }
 
     // A typed rate that is a number is stored on the move.
     boxes().clear();
-    rateList()->lineEdit()->setText(QStringLiteral("5.5"));
+    QLineEdit* entry = rateList()->lineEdit();
+    entry->setFocus();
+    entry->selectAll();
+    QTest::keyClicks(entry, QStringLiteral("5.5"));
     click(QStringLiteral("cmdBack"));
     EXPECT_EQ(g_HomeData->InterestRate(), 5.5f);
     EXPECT_TRUE(boxes().calls().empty()) << boxLog();

@@ -266,8 +266,8 @@ TEST_F(WalkTest, TypedInterestRateIsTakenAsTypedOnEnterTabAndBack)
     EXPECT_EQ(home().InterestRate(), 6.6f);
     EXPECT_EQ(cell(u"lbIntRate3"_s), u"6.6%"_s);
 
-    // Texts that are no rate, negative rates among them: one error message each, the stored rate
-    // stays and shows again.
+    // Texts that are no rate, negative rates among them: one plain message each, naming the text,
+    // never the error reporter; the stored rate stays and shows again.
     for (const char* text : {"6.x25", "99999", "1e30", "-2400", "-1200", "-5", "(5)", "-0.125"}) {
         SCOPED_TRACE(text);
         boxes->clear();
@@ -278,7 +278,8 @@ TEST_F(WalkTest, TypedInterestRateIsTakenAsTypedOnEnterTabAndBack)
         EXPECT_EQ(home().InterestRate(), 6.6f);
         EXPECT_EQ(rate->currentText(), u"6.6"_s);
         ASSERT_EQ(prompts().size(), 1) << prompts().join(u'\n').toStdString();
-        EXPECT_TRUE(prompts().front().contains(u"<frm10Payments.CalcForm>"_s));
+        EXPECT_TRUE(prompts().front().contains(QString::fromLatin1(text))) << prompts().front().toStdString();
+        EXPECT_FALSE(prompts().front().contains(u"CalcForm"_s)) << prompts().front().toStdString();
         for (const char* name :
              {"lbPandI1", "lbPandI2", "lbPandI3", "lbPayment1", "lbPayment3", "lbIntRate2"}) {
             EXPECT_FALSE(cell(QString::fromLatin1(name)).contains(u"NaN"_s, Qt::CaseInsensitive)) << name;

@@ -222,7 +222,7 @@ private:
 
 } // namespace
 
-// A rate that is no number, then a click on Back: the rate's error box takes the click, and Back
+// A rate that is no number, then a click on Back: the message refusing the rate takes the click, and Back
 // is drawn up again once the box is closed; the next click goes back.
 TEST_F(WalkTest, AButtonWhoseClickAnErrorBoxTookIsDrawnUpAgain)
 {
@@ -254,7 +254,8 @@ TEST_F(WalkTest, AButtonWhoseClickAnErrorBoxTookIsDrawnUpAgain)
         QTest::mousePress(cmdBack, Qt::LeftButton, Qt::NoModifier, at);
         settle();
         ASSERT_EQ(modal.m_prompts.size(), 1) << modal.m_prompts.join(u'\n').toStdString();
-        EXPECT_TRUE(modal.m_prompts.front().contains(u"<frm10Payments.CalcForm>"_s));
+        EXPECT_TRUE(modal.m_prompts.front().startsWith(u"The interest rate \"abc\" is not a number."_s))
+            << modal.m_prompts.front().toStdString();
     }
     // The main window is active again, the focus on Back, the pointer still over it.
     g_frmMain->activateWindow();
