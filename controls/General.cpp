@@ -30,9 +30,12 @@ General::StyleQuestion& styleQuestion()
 int askStyleQuestion(QWidget* page, const QString& prompt)
 {
     if (styleQuestion()) return styleQuestion()(page, prompt);
-    const auto answer = QMessageBox::question(page, QStringLiteral("ombLustrel"), prompt,
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Help);
-    return answer == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("ombLustrel"), QString(),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Help, page);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(prompt);
+    box.exec();
+    return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
 }
 
 // Items of a list: item n is "n - name", so an item's position is its value.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIconEngine>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStyleOption>
 
@@ -89,6 +90,12 @@ int ProgramStyle::styleHint(StyleHint hint, const QStyleOption* option, const QW
 {
     if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void ProgramStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (auto* box = qobject_cast<QMessageBox*>(widget)) box->setTextFormat(Qt::PlainText);
 }
 
 void installProgramStyle()

@@ -1,6 +1,7 @@
 #include "LustrelTestSupport.h"
 
 #include "controls/General.h"
+#include "tests/support/ModalBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,4 +81,20 @@ TEST_F(Page, StyleQuestion)
     emit style->activated(1);
     EXPECT_FALSE(child<QCheckBox>("chkShowFocus")->isChecked());
     EXPECT_FALSE(child<QCheckBox>("chkShowDefault")->isChecked());
+}
+
+// Without a scripted answer the real question comes, its text plain text.
+TEST_F(Page, StyleQuestionInARealBox)
+{
+    General::setStyleQuestion({});
+    testsupport::BoxText shown;
+    testsupport::ModalSteps steps({testsupport::answerBox(shown, QMessageBox::No)});
+    auto* style = child<QComboBox>("cboStyle");
+    style->setCurrentIndex(2);
+    emit style->activated(2);
+    EXPECT_TRUE(steps.done());
+    EXPECT_EQ(shown.text, QStringLiteral("Set all default settings for this style?"));
+    EXPECT_EQ(shown.format, Qt::PlainText);
+    // No keeps the border the button had.
+    EXPECT_EQ(child<QComboBox>("cboBorderStyle")->currentIndex(), 0);
 }

@@ -1,6 +1,7 @@
 #include "runtime/forms/MsgBox.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/Screen.h"
+#include "tests/support/ModalBox.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -65,6 +66,57 @@ TEST(MsgBox, FakeRestoresThePreviousServiceWhenItGoes)
         EXPECT_EQ(forms::messageBoxService(), &inner);
     }
     EXPECT_EQ(forms::messageBoxService(), &outer);
+}
+
+// The real box shows names from files as they are, markup and all, and gives the button pressed.
+TEST(MsgBox, QtBoxShowsItsTextAsPlainText)
+{
+    struct Case {
+        QString prompt;
+        int buttons;
+        QMessageBox::StandardButton pressed;
+        int answer;
+    };
+    const Case cases[] = {
+        {u"An error occured in the opening the file: <<i>x.tvm>."_s, forms::vbCritical, QMessageBox::Ok,
+         forms::vbOK},
+        {u"<b>y.tvm already exists.\r\nDo you want to replace it?"_s, forms::vbYesNo + forms::vbExclamation,
+         QMessageBox::No, forms::vbNo},
+        {u"<p>Do you want to save this file?</p>"_s, forms::vbYesNoCancel + forms::vbExclamation,
+         QMessageBox::Yes, forms::vbYes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prompt.toStdString());
+        testsupport::BoxText shown;
+        testsupport::ModalSteps steps({testsupport::answerBox(shown, c.pressed)});
+        EXPECT_EQ(forms::QtMessageBoxes().show(c.prompt, c.buttons, u"Title"_s), c.answer);
+        EXPECT_TRUE(steps.done());
+        EXPECT_EQ(shown.format, Qt::PlainText);
+        EXPECT_EQ(shown.text, c.prompt);
+    }
+}
+
+// With vbDefaultButton2 the second button is the default: Enter answers No.
+TEST(MsgBox, SecondButtonAsDefault)
+{
+    struct Case {
+        int buttons;
+        int answer;
+    };
+    const Case cases[] = {
+        {forms::vbYesNo, forms::vbYes},
+        {forms::vbYesNo + forms::vbDefaultButton2, forms::vbNo},
+        {forms::vbYesNoCancel + forms::vbDefaultButton2, forms::vbNo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        testsupport::ModalSteps steps({[](QWidget* modal) {
+            QTest::keyClick(modal, Qt::Key_Return);
+            return true;
+        }});
+        EXPECT_EQ(forms::QtMessageBoxes().show(u"Replace?"_s, c.buttons, u"Title"_s), c.answer);
+        EXPECT_EQ(forms::defaultAnswer(c.buttons), c.answer);
+    }
 }
 
 TEST(Screen, HourglassSetsAndClearsTheOverrideCursor)
