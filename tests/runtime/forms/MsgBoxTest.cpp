@@ -34,7 +34,9 @@ TEST(MsgBox, ScriptedAnswersComeInOrderAndEveryBoxIsLogged)
     EXPECT_EQ(boxes.pending(), 0);
 }
 
-TEST(MsgBox, UnscriptedBoxAnswersItsFirstButton)
+// An unscripted box answers what Enter answers in the real one: its default button, the first
+// unless vbDefaultButton2 makes it the second.
+TEST(MsgBox, UnscriptedBoxAnswersItsDefaultButton)
 {
     struct Case {
         int buttons;
@@ -45,10 +47,22 @@ TEST(MsgBox, UnscriptedBoxAnswersItsFirstButton)
         {forms::vbOKOnly + forms::vbInformation, forms::vbOK},
         {forms::vbYesNoCancel, forms::vbYes},
         {forms::vbYesNo + forms::vbExclamation, forms::vbYes},
+        {forms::vbYesNo + forms::vbDefaultButton2, forms::vbNo},
+        {forms::vbYesNoCancel + forms::vbExclamation + forms::vbDefaultButton2, forms::vbNo},
     };
-    forms::ScriptedMessageBoxes boxes;
-    for (const Case& c : cases)
-        EXPECT_EQ(forms::MsgBox(u"x"_s, c.buttons), c.answer) << c.buttons;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        {
+            forms::ScriptedMessageBoxes boxes;
+            EXPECT_EQ(forms::MsgBox(u"x"_s, c.buttons), c.answer);
+        }
+        testsupport::ModalSteps steps({[](QWidget* modal) {
+            QTest::keyClick(modal, Qt::Key_Return);
+            return true;
+        }});
+        EXPECT_EQ(forms::QtMessageBoxes().show(u"x"_s, c.buttons, u"Title"_s), c.answer);
+        EXPECT_TRUE(steps.done());
+    }
 }
 
 TEST(MsgBox, AnswersBelongToTheirButtonSet)
@@ -93,29 +107,6 @@ TEST(MsgBox, QtBoxShowsItsTextAsPlainText)
         EXPECT_TRUE(steps.done());
         EXPECT_EQ(shown.format, Qt::PlainText);
         EXPECT_EQ(shown.text, c.prompt);
-    }
-}
-
-// With vbDefaultButton2 the second button is the default: Enter answers No.
-TEST(MsgBox, SecondButtonAsDefault)
-{
-    struct Case {
-        int buttons;
-        int answer;
-    };
-    const Case cases[] = {
-        {forms::vbYesNo, forms::vbYes},
-        {forms::vbYesNo + forms::vbDefaultButton2, forms::vbNo},
-        {forms::vbYesNoCancel + forms::vbDefaultButton2, forms::vbNo},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.buttons);
-        testsupport::ModalSteps steps({[](QWidget* modal) {
-            QTest::keyClick(modal, Qt::Key_Return);
-            return true;
-        }});
-        EXPECT_EQ(forms::QtMessageBoxes().show(u"Replace?"_s, c.buttons, u"Title"_s), c.answer);
-        EXPECT_EQ(forms::defaultAnswer(c.buttons), c.answer);
     }
 }
 
