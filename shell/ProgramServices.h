@@ -5,6 +5,7 @@
 #include "runtime/help/HelpService.h"
 #include "runtime/os/Browser.h"
 #include "runtime/report/PrintService.h"
+#include "shell/SessionEnd.h"
 
 #include <QPointer>
 #include <QString>
@@ -15,7 +16,8 @@ class frmMain;
 
 // What the program needs around Main: the Qt message boxes, file dialogs, help window, browser
 // and printing installed while it lives, the button library loaded from the program folder,
-// and the main window's Print and Print Preview handed the report. It owns the main window Main
+// and the main window's Print and Print Preview handed the report; the end of the desktop session
+// asks about the open estimate as closing the main window does. It owns the main window Main
 // makes and deletes it first when it goes, unless the window is gone already. Needs a
 // QApplication.
 class ProgramServices
@@ -46,5 +48,6 @@ private:
     help::QtHelpWindow m_helpWindow;
     os::DesktopBrowser m_browser;
     report::DeferredPrintService m_printing;
+    SessionEndHandler m_sessionEnd;
     QPointer<frmMain> m_mainWindow;
 };

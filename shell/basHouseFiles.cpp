@@ -365,6 +365,20 @@ void RemoveJournals(const QString& path)
         QFile::remove(ado::SideFilePath(path, suffix));
 }
 
+// Builds the whole estimate into a fresh copy of the template beside file, which the complete
+// copy replaces; throws, leaving the file as it was, when it cannot.
+void BuildEstimateInto(const QString& file)
+{
+    vb::TemporaryFile temporary(file);
+    temporary.copyFrom(TemplatePath());
+    {
+        ado::Connection copy;
+        copy.Open(temporary.path());
+        WriteEstimateInto(copy);
+    }
+    temporary.replaceTarget();
+}
+
 // Builds the estimate afresh into a file (the name through its links), replacing what the file
 // held, and opens it under the name. The new file is built from the template, never from the
 // open file (which may be gone, cut short or overwritten): a copy of the template beside the
@@ -376,14 +390,7 @@ bool SaveCopyAs(const QString& name, const QString& file, bool isOpenFile)
 {
     try {
         if (!vb::IsWritableFile(file) || QFileInfo(file).isDir()) throw vb::VbError::pathFileAccess();
-        vb::TemporaryFile temporary(file);
-        temporary.copyFrom(TemplatePath());
-        {
-            ado::Connection copy;
-            copy.Open(temporary.path());
-            WriteEstimateInto(copy);
-        }
-        temporary.replaceTarget();
+        BuildEstimateInto(file);
     } catch (const vb::VbError& e) {
         ReportFailedSave(name, FailureOf(e, file, true));
         return false;
@@ -895,6 +902,24 @@ bool FileClose()
         ReleaseProgramState();
     });
     return close;
+}
+
+QString KeepEstimateInWorkingCopy()
+{
+    if (!g_HomeData || !g_cnHouse || !g_cnHouse->isOpen()) return {};
+    try {
+        if (IsUntitled()) {
+            if (SaveInPlace(*g_cnHouse, HomeData(), Need(g_rsFormStack), Need(g_rsVisitedForms))) return {};
+            return g_HouseFilePath;
+        }
+        const QString copy = WorkingCopyPath();
+        BuildEstimateInto(copy);
+        // A journal left by an earlier copy must never be applied to this one.
+        RemoveJournals(copy);
+        return copy;
+    } catch (...) {
+        return {};
+    }
 }
 
 void shell_internal::ReleaseProgramState()

@@ -45,3 +45,8 @@ void FileSaveAs();
 // worked (the window stays).
 // Otherwise closes the recordsets and connections and releases the estimate record.
 bool FileClose();
+// Keeps the estimate as it is in memory where nothing of the user's is written, without a
+// word: an untitled estimate is saved in its working copy, a named one is built into the working
+// copy and its own file is left as it was last saved. Returns the working copy, or nothing when
+// no estimate is open or it could not be written.
+QString KeepEstimateInWorkingCopy();

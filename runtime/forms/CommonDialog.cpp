@@ -1,12 +1,12 @@
 #include "runtime/forms/CommonDialog.h"
 
+#include "runtime/forms/MsgBox.h"
 #include "runtime/vb/FileSystem.h"
 #include "runtime/vb/VbError.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace forms
@@ -56,30 +56,29 @@ QString withDefaultSuffix(const QString& path, const QString& suffix)
     return path + QLatin1Char('.') + suffix;
 }
 
-// Qt's file dialog, asking its own question before a save through a symbolic link replaces
-// the file the link leads to.
-class SaveThroughLinksDialog : public QFileDialog
+// Qt's file dialog, asking the program's own question before a save replaces a file: Qt's own
+// reads the name as markup, and names a symbolic link rather than the file the link leads to,
+// which the save replaces.
+class ReplaceAskingDialog : public QFileDialog
 {
 public:
-    using QFileDialog::QFileDialog;
+    ReplaceAskingDialog(QWidget* owner, const QString& title) : QFileDialog(owner, title)
+    {
+        setOption(DontConfirmOverwrite, true);
+    }
 
     void accept() override
     {
-        const QStringList files = selectedFiles();
-        const QString chosen = files.value(0);
-        if (acceptMode() != AcceptSave || chosen.isEmpty() || !QFileInfo(chosen).isSymLink() ||
-            !QFileInfo(chosen).isFile() || testOption(DontConfirmOverwrite)) {
-            QFileDialog::accept();
-            return;
+        const QString chosen = selectedFiles().value(0);
+        const QFileInfo info(chosen);
+        if (acceptMode() == AcceptSave && !chosen.isEmpty() && info.exists() && !info.isDir()) {
+            const QString question =
+                ReplaceQuestion(chosen).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            if (showQtMessageBox(this, question, vbYesNo + vbExclamation + vbDefaultButton2, windowTitle()) !=
+                vbYes)
+                return;
         }
-        const QString question =
-            ReplaceQuestion(chosen).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) != QMessageBox::Yes)
-            return;
-        setOption(DontConfirmOverwrite, true);
         QFileDialog::accept();
-        setOption(DontConfirmOverwrite, false);
     }
 };
 
@@ -109,12 +108,10 @@ FileDialogService* fileDialogService()
 
 std::optional<QString> QtFileDialogs::run(const FileDialogRequest& request, QWidget* owner)
 {
-    SaveThroughLinksDialog dialog(owner, request.title);
+    ReplaceAskingDialog dialog(owner, request.title);
     const bool save = request.kind == FileDialogRequest::Kind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The save dialog asks before replacing a file (Qt's own confirmation).
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     const QStringList filters = qtFilters(request.filter);
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (save) dialog.setDefaultSuffix(defaultSuffix(request.filter));

@@ -41,8 +41,8 @@ QString ReplaceQuestion(const QString& path);
 FileDialogService* setFileDialogService(FileDialogService* service);
 FileDialogService* fileDialogService();
 
-// The Qt implementation. The save dialog asks itself before replacing an existing file (naming
-// the file a symbolic link leads to, as ReplaceQuestion does).
+// The Qt implementation. The save dialog asks before replacing an existing file, with
+// ReplaceQuestion in a plain-text box.
 class QtFileDialogs : public FileDialogService
 {
 public:

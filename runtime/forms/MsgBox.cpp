@@ -49,7 +49,7 @@ int defaultAnswer(int buttons)
     switch (buttonSet(buttons)) {
     case vbYesNoCancel:
     case vbYesNo:
-        return vbYes;
+        return buttons & vbDefaultButton2 ? vbNo : vbYes;
     default:
         return vbOK;
     }
@@ -69,6 +69,11 @@ bool isAnswerOf(int buttons, int answer)
 
 int QtMessageBoxes::show(const QString& prompt, int buttons, const QString& title)
 {
+    return showQtMessageBox(nullptr, prompt, buttons, title);
+}
+
+int showQtMessageBox(QWidget* owner, const QString& prompt, int buttons, const QString& title)
+{
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (buttons & 0x70) {
     case vbCritical:
@@ -83,17 +88,22 @@ int QtMessageBoxes::show(const QString& prompt, int buttons, const QString& titl
     default:
         break;
     }
-    QMessageBox box(icon, title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(icon, title, QString(), QMessageBox::NoButton,
+                    owner ? owner : QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setText(prompt);
     keepOnScreen(&box);
+    const QMessageBox::StandardButton yesOrNo =
+        buttons & vbDefaultButton2 ? QMessageBox::No : QMessageBox::Yes;
     switch (buttonSet(buttons)) {
     case vbYesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(yesOrNo);
         box.setEscapeButton(QMessageBox::Cancel);
         break;
     case vbYesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(yesOrNo);
         break;
     default:
         box.setStandardButtons(QMessageBox::Ok);

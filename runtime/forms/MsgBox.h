@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace forms
 {
 
@@ -15,6 +17,7 @@ enum MsgBoxStyle : int {
     vbCritical = 16,
     vbExclamation = 48,
     vbInformation = 64,
+    vbDefaultButton2 = 256,
 };
 
 // Answers.
@@ -28,7 +31,8 @@ enum MsgBoxResult : int {
 // Shows a message box and returns the answer. An empty title shows App::Title().
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());
 
-// The answer a box gives when nobody picks one: its first button (OK or Yes).
+// The answer a box gives when nobody picks one: its default button (OK or Yes, No with
+// vbDefaultButton2).
 int defaultAnswer(int buttons);
 // True when answer is one of the buttons the style number shows.
 bool isAnswerOf(int buttons, int answer);
@@ -50,6 +54,10 @@ class QtMessageBoxes : public MessageBoxService
 public:
     int show(const QString& prompt, int buttons, const QString& title) override;
 };
+
+// The modal QMessageBox itself, over owner (the active window when none). Its text is plain
+// text, never markup: a name read from a file or typed shows as it is.
+int showQtMessageBox(QWidget* owner, const QString& prompt, int buttons, const QString& title);
 
 // Test fake: installs itself while it lives. Answers come from the queue; an unscripted box
 // answers its first button. Every box is logged with the answer it got.

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QIconEngine>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
@@ -291,6 +292,12 @@ QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
     QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
     if (type == CT_RadioButton || type == CT_CheckBox) s += QSize(2 * RingInset, 2);
     return s;
+}
+
+void ProgramStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    if (auto* box = qobject_cast<QMessageBox*>(widget)) box->setTextFormat(Qt::PlainText);
 }
 
 void installProgramStyle()

@@ -16,7 +16,8 @@ namespace forms
 // menu bars and tool bars are made when such a button is first drawn. Every menu bar asks for
 // one as it is built, and reading it loads all of Qt's image plug-ins, for a button that shows
 // only when the menus do not fit. Dialog buttons carry no pictures, as on most Linux desktops
-// (the style's are small bitmaps, blocky when scaled).
+// (the style's are small bitmaps, blocky when scaled). Message boxes show their text as plain
+// text, Qt's own among them (the file dialog's questions about a file it names).
 //
 // The control with the focus always shows it, from the moment it has it and not only after a
 // key: line edits, combo boxes, spin boxes, lists and text boxes, option buttons and check
@@ -46,6 +47,9 @@ public:
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget = nullptr) const override;
+
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override;
 
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;

@@ -1,6 +1,7 @@
 #include "LustrelTestSupport.h"
 
 #include "controls/General.h"
+#include "tests/support/ModalBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,7 +95,12 @@ TEST(StyleQuestionBox, HelpKeepsTheQuestionOpenAndAnswersNothing)
     } cases[] = {{"Yes", 6}, {"No", 7}, {"Escape", 7}};
     for (const Case& c : cases) {
         QWidget page;
-        StyleQuestionBox box(&page, QStringLiteral("Set all default settings for this style?"));
+        const QString prompt = QStringLiteral("Set all default settings for <b>this</b> style?");
+        StyleQuestionBox box(&page, prompt);
+        int plainPrompts = 0;
+        for (const QLabel* label : box.findChildren<QLabel*>())
+            plainPrompts += label->text() == prompt && label->textFormat() == Qt::PlainText ? 1 : 0;
+        EXPECT_EQ(plainPrompts, 1) << "the question is shown as plain text";
         int answered = 0;
         QObject::connect(&box, &QDialog::finished, [&](int result) { answered = result; });
         box.show();

@@ -1,7 +1,10 @@
 #include "runtime/forms/CommonDialog.h"
 #include "runtime/vb/VbError.h"
+#include "tests/support/ModalBox.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -105,6 +108,48 @@ TEST(CommonDialog, ReplaceQuestionNamesTheFileALinkLeadsTo)
     ASSERT_EQ(dialogs.calls().size(), 1u);
     EXPECT_TRUE(dialogs.calls()[0].askedOverwrite);
     EXPECT_EQ(dialogs.calls()[0].overwriteQuestion, forms::ReplaceQuestion(link));
+}
+
+// The real save dialog asks before it replaces a file, naming it as it is: a name with markup in
+// it is not read as markup. No keeps the file and the dialog open.
+TEST(CommonDialog, QtSaveDialogAsksInPlainTextBeforeReplacing)
+{
+    QTemporaryDir dir;
+    for (const QString& name : {u"<b>y.tvm"_s, u"<i>x.tvm"_s, u"Lake House.tvm"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString existing = dir.filePath(name);
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("kept");
+        f.close();
+
+        testsupport::BoxText shown;
+        auto typeName = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            auto* edit = dialog ? dialog->findChild<QLineEdit*>(u"fileNameEdit"_s) : nullptr;
+            if (!edit) return false;
+            edit->setFocus();
+            QTest::keyClicks(edit, name);
+            testsupport::postKeyClick(edit, Qt::Key_Return);
+            return true;
+        };
+        auto cancel = [](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) return false;
+            dialog->reject();
+            return true;
+        };
+        testsupport::ModalSteps steps({typeName, testsupport::answerBox(shown, QMessageBox::No), cancel});
+        const forms::FileDialogRequest request{forms::FileDialogRequest::Kind::Save, u"Save"_s, Filter,
+                                               dir.path(), QString()};
+        EXPECT_EQ(forms::QtFileDialogs().run(request, nullptr), std::nullopt);
+        EXPECT_TRUE(steps.done());
+        EXPECT_EQ(shown.format, Qt::PlainText);
+        EXPECT_EQ(shown.text, QString(forms::ReplaceQuestion(existing)).replace(u"\r\n"_s, u"\n"_s));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "kept");
+        f.close();
+    }
 }
 
 TEST(CommonDialog, SavedNameWithoutExtensionGetsTheFiltersExtension)

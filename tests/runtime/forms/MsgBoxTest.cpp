@@ -1,6 +1,7 @@
 #include "runtime/forms/MsgBox.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/Screen.h"
+#include "tests/support/ModalBox.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -33,7 +34,9 @@ TEST(MsgBox, ScriptedAnswersComeInOrderAndEveryBoxIsLogged)
     EXPECT_EQ(boxes.pending(), 0);
 }
 
-TEST(MsgBox, UnscriptedBoxAnswersItsFirstButton)
+// An unscripted box answers what Enter answers in the real one: its default button, the first
+// unless vbDefaultButton2 makes it the second.
+TEST(MsgBox, UnscriptedBoxAnswersItsDefaultButton)
 {
     struct Case {
         int buttons;
@@ -44,10 +47,22 @@ TEST(MsgBox, UnscriptedBoxAnswersItsFirstButton)
         {forms::vbOKOnly + forms::vbInformation, forms::vbOK},
         {forms::vbYesNoCancel, forms::vbYes},
         {forms::vbYesNo + forms::vbExclamation, forms::vbYes},
+        {forms::vbYesNo + forms::vbDefaultButton2, forms::vbNo},
+        {forms::vbYesNoCancel + forms::vbExclamation + forms::vbDefaultButton2, forms::vbNo},
     };
-    forms::ScriptedMessageBoxes boxes;
-    for (const Case& c : cases)
-        EXPECT_EQ(forms::MsgBox(u"x"_s, c.buttons), c.answer) << c.buttons;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        {
+            forms::ScriptedMessageBoxes boxes;
+            EXPECT_EQ(forms::MsgBox(u"x"_s, c.buttons), c.answer);
+        }
+        testsupport::ModalSteps steps({[](QWidget* modal) {
+            QTest::keyClick(modal, Qt::Key_Return);
+            return true;
+        }});
+        EXPECT_EQ(forms::QtMessageBoxes().show(u"x"_s, c.buttons, u"Title"_s), c.answer);
+        EXPECT_TRUE(steps.done());
+    }
 }
 
 TEST(MsgBox, AnswersBelongToTheirButtonSet)
@@ -65,6 +80,34 @@ TEST(MsgBox, FakeRestoresThePreviousServiceWhenItGoes)
         EXPECT_EQ(forms::messageBoxService(), &inner);
     }
     EXPECT_EQ(forms::messageBoxService(), &outer);
+}
+
+// The real box shows names from files as they are, markup and all, and gives the button pressed.
+TEST(MsgBox, QtBoxShowsItsTextAsPlainText)
+{
+    struct Case {
+        QString prompt;
+        int buttons;
+        QMessageBox::StandardButton pressed;
+        int answer;
+    };
+    const Case cases[] = {
+        {u"An error occured in the opening the file: <<i>x.tvm>."_s, forms::vbCritical, QMessageBox::Ok,
+         forms::vbOK},
+        {u"<b>y.tvm already exists.\r\nDo you want to replace it?"_s, forms::vbYesNo + forms::vbExclamation,
+         QMessageBox::No, forms::vbNo},
+        {u"<p>Do you want to save this file?</p>"_s, forms::vbYesNoCancel + forms::vbExclamation,
+         QMessageBox::Yes, forms::vbYes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prompt.toStdString());
+        testsupport::BoxText shown;
+        testsupport::ModalSteps steps({testsupport::answerBox(shown, c.pressed)});
+        EXPECT_EQ(forms::QtMessageBoxes().show(c.prompt, c.buttons, u"Title"_s), c.answer);
+        EXPECT_TRUE(steps.done());
+        EXPECT_EQ(shown.format, Qt::PlainText);
+        EXPECT_EQ(shown.text, c.prompt);
+    }
 }
 
 TEST(Screen, HourglassSetsAndClearsTheOverrideCursor)

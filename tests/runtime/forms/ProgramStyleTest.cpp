@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -87,6 +88,25 @@ TEST(ProgramStyle, DialogButtonsWithoutPictures)
         for (const QAbstractButton* button : all)
             EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
         EXPECT_FALSE(box.iconPixmap().isNull()) << "the message's own picture stays";
+    }
+    QApplication::setStyle(QStyleFactory::create(previous));
+}
+
+// Qt's own boxes too (the file dialog's questions about the file it names) show their text as
+// plain text under the program's style.
+TEST(ProgramStyle, MessageBoxesShowPlainText)
+{
+    const QString previous = QApplication::style()->name();
+    forms::installProgramStyle();
+    {
+        const QString text = u"Are you sure you want to delete '<b>y.tvm'?"_s;
+        QMessageBox box(QMessageBox::Question, u"Delete"_s, text, QMessageBox::Yes | QMessageBox::No);
+        box.show();
+        const auto* label = box.findChild<QLabel*>(u"qt_msgbox_label"_s);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->text(), text);
+        box.close();
     }
     QApplication::setStyle(QStyleFactory::create(previous));
 }

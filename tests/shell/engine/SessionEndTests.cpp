@@ -1,0 +1,164 @@
+#include "tests/shell/engine/EngineFixture.h"
+
+#include "estimate/clsHomeData.h"
+#include "shell/SessionEnd.h"
+#include "shell/basGlobalVariables.h"
+#include "shell/basHouseFiles.h"
+#include "shell/frmMain.h"
+#include "tests/support/CloseProgram.h"
+
+#include <QDir>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace enginetest;
+
+namespace
+{
+
+// A session manager that lets the program ask or not, and notes what the program told it.
+class FakeSession : public SessionEndRequest
+{
+public:
+    explicit FakeSession(bool interaction) : m_interaction(interaction) {}
+
+    bool allowsInteraction() override
+    {
+        log << u"allowsInteraction"_s;
+        return m_interaction;
+    }
+    void release() override { log << u"release"_s; }
+    void cancel() override { log << u"cancel"_s; }
+    QStringList restartCommand() const override { return restart; }
+    void setRestartCommand(const QStringList& command) override { restart = command; }
+
+    QStringList log;
+    QStringList restart{u"Tavimoor"_s, u"-session"_s, u"10abc_1700000000_1"_s};
+
+private:
+    bool m_interaction;
+};
+
+const QStringList DefaultRestart{u"Tavimoor"_s, u"-session"_s, u"10abc_1700000000_1"_s};
+
+class SessionEnd : public EngineTest
+{
+protected:
+    int bedroomsIn(const QString& path) const
+    {
+        const auto values = column(path, u"SELECT NumBedrooms FROM [HouseData]"_s);
+        return values.isEmpty() ? -1 : values.front().toInt();
+    }
+    int templateBedrooms() const { return bedroomsIn(folder() + u"/Tmplt.cfg"_s); }
+};
+
+constexpr int Answered = 6;
+
+// Where it may ask, the session's end asks as closing the window does: Yes saves and No goes on,
+// both closing the estimate and the window; Cancel, a closed Save dialog or a failed save call the
+// session's end off and leave the estimate open.
+TEST_F(SessionEnd, AsksTheSaveQuestionWhereTheSessionAllowsIt)
+{
+    enum class File { Named, Untitled, NamedThatGoes };
+    struct Case {
+        const char* what;
+        File file;
+        int answer;
+        bool goesOn;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Yes saves and goes on", File::Named, forms::vbYes, true, true},
+        {"No goes on without saving", File::Named, forms::vbNo, true, false},
+        {"Cancel calls the logout off", File::Named, forms::vbCancel, false, false},
+        {"a save that fails calls the logout off", File::NamedThatGoes, forms::vbYes, false, false},
+        {"a closed Save dialog calls the logout off", File::Untitled, forms::vbYes, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_NE(templateBedrooms(), Answered);
+        QString path;
+        if (c.file == File::Named) path = makeHouseFile(u"Lake.tvm"_s);
+        if (c.file == File::NamedThatGoes) path = makeHouseFileAway();
+        start(path);
+        ASSERT_EQ(g_HouseFilePath, path.isEmpty() ? WorkingCopyPath() : path);
+        g_HomeData->setNumBedrooms(Answered);
+        if (c.file == File::NamedThatGoes) {
+            ASSERT_TRUE(QDir(folder() + u"/away"_s).removeRecursively());
+        }
+        if (c.file == File::Untitled) dialogs->cancel();
+        boxes->answer(c.answer);
+
+        FakeSession session(true);
+        CommitSessionData(session);
+
+        ASSERT_GE(prompts().size(), 1);
+        EXPECT_EQ(prompts().front(), u"Do you want to save this file?"_s);
+        EXPECT_EQ(session.log, QStringList({u"allowsInteraction"_s, c.goesOn ? u"release"_s : u"cancel"_s}));
+        EXPECT_EQ(session.restart, DefaultRestart);
+        if (c.file == File::Named) {
+            EXPECT_EQ(bedroomsIn(path), c.saved ? Answered : templateBedrooms());
+        }
+        if (c.goesOn) {
+            EXPECT_FALSE(g_HomeData);
+            EXPECT_FALSE(g_cnHouse);
+            EXPECT_FALSE(g_frmMain && g_frmMain->isVisible());
+        } else {
+            ASSERT_TRUE(g_HomeData);
+            EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(Answered));
+            EXPECT_TRUE(g_frmMain && g_frmMain->isVisible());
+        }
+    }
+}
+
+// Where it may not ask, nothing is asked and the user's file is not written: the answers and the
+// pages go into the working copy, which the session starts the program on again.
+TEST_F(SessionEnd, KeepsTheAnswersInTheWorkingCopyWithoutAQuestion)
+{
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named file" : "untitled");
+        TearDown();
+        SetUp();
+        const QString path = named ? makeHouseFile(u"Lake.tvm"_s) : QString();
+        start(path);
+        go(10);
+        g_HomeData->setNumBedrooms(Answered);
+
+        FakeSession session(false);
+        CommitSessionData(session);
+
+        EXPECT_TRUE(prompts().isEmpty());
+        EXPECT_EQ(session.log, QStringList({u"allowsInteraction"_s}));
+        EXPECT_EQ(session.restart, QStringList(DefaultRestart) << WorkingCopyPath());
+        EXPECT_EQ(bedroomsIn(WorkingCopyPath()), Answered);
+        EXPECT_EQ(formIds(WorkingCopyPath(), u"Form Stack"_s), rows(0));
+        if (named) {
+            EXPECT_EQ(bedroomsIn(path), templateBedrooms());
+        }
+        // The estimate stays open as it was, should the session go on after all.
+        ASSERT_TRUE(g_HomeData);
+        EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(Answered));
+        EXPECT_EQ(g_HouseFilePath, named ? path : WorkingCopyPath());
+    }
+}
+
+// The program started again on the kept copy, as the session does, resumes it as the untitled
+// estimate: its answers, on its page.
+TEST_F(SessionEnd, TheKeptCopyOpensAsTheUntitledEstimate)
+{
+    start(makeHouseFile(u"Lake.tvm"_s));
+    go(10);
+    g_HomeData->setNumBedrooms(Answered);
+    FakeSession session(false);
+    CommitSessionData(session);
+    testsupport::closeProgram();
+
+    start(session.restart.last());
+    EXPECT_TRUE(IsUntitled());
+    ASSERT_TRUE(g_HomeData);
+    EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(Answered));
+    EXPECT_EQ(g_CurrentFormID, vb::Integer(10));
+}
+
+} // namespace
