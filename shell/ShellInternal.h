@@ -56,7 +56,11 @@ enum class FileProblem {
     Newer,
     Folder,
     ProtectedLink,   // a link in a shared folder that is not followed (`link` names it)
-    NeedsWriteAccess // a save that stopped is to be put right, which needs write access
+    NeedsWriteAccess, // a save that stopped is to be put right, which needs write access
+    NeedsWritableDisk, // the same on a disk that is read-only
+    ForeignSideFile,   // another user's journal or log beside the file (`sideFile` names it)
+    Unreadable,        // the user may not read the file or look into its folder
+    LinkLoop           // symbolic links that lead round in a circle
 };
 
 struct FileCheck {
@@ -64,6 +68,7 @@ struct FileCheck {
     float version = 0;
     vb::VbError error{0, QString()}; // why an unopenable file did not open
     QString link;                    // the link not followed
+    QString sideFile;                // another user's journal or log
 };
 
 // Reads a house file without changing anything on disk: the version first (a file of another
@@ -97,7 +102,9 @@ enum class SaveFailure {
     NoTemplate,
     Other,
     NoReplace,    // another user's file in a shared folder, where only its owner may replace it
-    ProtectedLink // a link in a shared folder that is not followed
+    ProtectedLink,   // a link in a shared folder that is not followed
+    ForeignSideFile, // another user's journal or log beside the file
+    ReadOnlyDisk
 };
 
 // Writes an estimate (its record and both page lists) into the file it was read from, as one

@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -222,6 +223,30 @@ QByteArray ReadFileStart(const QString& path, qint64 count)
         return {};
     }
     return file.read(count);
+}
+
+Reach ReachOf(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno == ELOOP) return Reach::LinkLoop;
+        return errno == EACCES ? Reach::NoPermission : Reach::Missing;
+    }
+    return ::access(name.constData(), R_OK) == 0 || errno != EACCES ? Reach::Readable : Reach::NoPermission;
+}
+
+bool IsOnReadOnlyDisk(const QString& path)
+{
+    QString existing = asWrittenAbsolute(path);
+    struct statvfs disk;
+    while (::statvfs(QFile::encodeName(existing).constData(), &disk) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) return false;
+        const qsizetype slash = existing.lastIndexOf(u'/');
+        if (slash <= 0) return false;
+        existing.truncate(slash);
+    }
+    return disk.f_flag & ST_RDONLY;
 }
 
 bool IsWritableFile(const QString& path)
