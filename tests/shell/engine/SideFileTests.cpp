@@ -313,7 +313,8 @@ TEST_F(SideFiles, FileTheUserMayNotReadIsSaidAsSuch)
 }
 
 // A house file on a disk mounted read-only opens; a save into it, or Save As onto that disk,
-// says the disk is read-only. The disk is mounted in a mount namespace of a child's own.
+// says the disk is read-only, and so does the open of a half-saved file there, which cannot be
+// put right. The disk is mounted in a mount namespace of a child's own.
 TEST_F(SideFiles, ReadOnlyDiskIsSaidAsSuch)
 {
     const QString disk = folder() + u"/disk"_s;
@@ -326,8 +327,10 @@ TEST_F(SideFiles, ReadOnlyDiskIsSaidAsSuch)
             ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=4m") != 0)
             return CannotSetUp;
         const QString path = disk + u"/house.tvm"_s;
-        if (!QFile::copy(seed, path) ||
-            ::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        const QString halfSaved = disk + u"/half.tvm"_s;
+        if (!QFile::copy(seed, path) || !QFile::copy(seed, halfSaved)) return CannotSetUp;
+        plantSideFile(halfSaved, false);
+        if (::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
             return CannotSetUp;
         start(path);
         bool ok = said({}) && g_HouseFilePath == path;
@@ -340,6 +343,15 @@ TEST_F(SideFiles, ReadOnlyDiskIsSaidAsSuch)
         dialogs->choose(other);
         FileSaveAs();
         ok = said({saveFailureMessage(other, SaveCause::ReadOnlyDisk)}) && ok;
+        boxes->clear();
+        boxes->answer(forms::vbNo);
+        dialogs->choose(halfSaved);
+        FileOpen();
+        ok = said({u"Do you want to save this file?"_s,
+                   u"This house file was being saved when a program stopped. Putting it right needs writing "
+                   "to the file, but the disk that holds it is read-only, so it cannot be opened:\r\n"_s +
+                       halfSaved}) &&
+             ok;
         return ok && g_HomeData->NumBedrooms() == vb::Integer(6) ? 0 : 1;
     });
     if (status == CannotSetUp) GTEST_SKIP() << "cannot mount a disk";
