@@ -4,14 +4,13 @@
 #include "runtime/vb/FileSystem.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basHouseFiles.h"
+#include "tests/support/SideFiles.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <sqlite3.h>
 
 #include <cstdio>
 #include <functional>
@@ -44,44 +43,12 @@ void chmodTo(const QString& path, mode_t mode)
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
 }
 
-// What another user leaves beside a house file to change it: a copy of the file with their
-// answers (a lot price of 999999, one bedroom) and, of that copy, the rollback journal of a
-// change stopped midway or the write-ahead log of a change. Either, applied to the file, puts
-// their answers into it. Returns the side file.
+// What another user leaves beside a house file to change it: their answers (a lot price of
+// 999999, one bedroom) in the journal or log of a copy of it.
 QString plantSideFile(const QString& path, bool writeAheadLog)
 {
-    const QString source = path + u".theirs"_s;
-    QFile::remove(source);
-    EXPECT_TRUE(QFile::copy(path, source));
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open(QFile::encodeName(source).constData(), &db), SQLITE_OK);
-    auto run = [&](const char* sql) {
-        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    };
-    const QString suffix = writeAheadLog ? u"-wal"_s : u"-journal"_s;
-    if (writeAheadLog) {
-        run("PRAGMA journal_mode = WAL");
-        run("PRAGMA wal_autocheckpoint = 0");
-        run("UPDATE [HouseData] SET LotPrice = 999999, NumBedrooms = 1");
-    } else {
-        run("UPDATE [HouseData] SET LotPrice = 999999, NumBedrooms = 1");
-        run("CREATE TABLE Filler (Text TEXT)");
-        run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
-            "INSERT INTO Filler SELECT printf('%0500d', i) FROM n");
-        // Changed pages spill into the file before the change ends.
-        run("PRAGMA cache_size = 2");
-        run("BEGIN");
-        run("UPDATE [HouseData] SET NumBedrooms = 9");
-        run("UPDATE Filler SET Text = upper(Text) || 'x'");
-    }
-    const QString side = path + suffix;
-    QFile::remove(side);
-    EXPECT_TRUE(QFile::copy(source + suffix, side));
-    if (!writeAheadLog) run("ROLLBACK");
-    sqlite3_close(db);
-    QFile::remove(source);
-    EXPECT_GT(QFileInfo(side).size(), 0);
-    return side;
+    return testsupport::plantSideFile(path, "UPDATE [HouseData] SET LotPrice = 999999, NumBedrooms = 1",
+                                      "UPDATE [HouseData] SET NumBedrooms = 9", writeAheadLog);
 }
 
 // Runs work in a copy of this process; its exit status (CannotSetUp when the child could not be
