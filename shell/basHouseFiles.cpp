@@ -99,11 +99,14 @@ void CheckPageList(ado::Connection& cn, const QString& sql)
         vb::CInt(rs.Field(u"Form_ID"_s));
 }
 
-// Whether opening the file recovers a journal or write-ahead log beside it (which writes).
-bool NeedsRecovery(const QString& file)
+// Whether opening the file writes beside it: it recovers a journal or write-ahead log there, or
+// the file keeps a write-ahead log (its header's read version is 2), which opening makes.
+bool OpeningWritesBeside(const QString& file)
 {
+    const QByteArray header = vb::ReadFileStart(file, 20);
     return HasDatabaseHeader(file) &&
-           (HasHotJournal(file) || QFileInfo::exists(ado::SideFilePath(file, u"-wal")));
+           (HasHotJournal(file) || QFileInfo::exists(ado::SideFilePath(file, u"-wal")) ||
+            (header.size() == 20 && header[18] == 2));
 }
 
 // A private copy of a house file with the journal or write-ahead log beside it, so that what
@@ -572,7 +575,7 @@ FileCheck CheckHouseFile(const QString& path)
         // A journal or log left by a save that failed is recovered as on any open, but in a
         // copy; without one, the file itself is only read, where it lies.
         QString copy;
-        if (NeedsRecovery(file)) {
+        if (OpeningWritesBeside(file)) {
             scratch.emplace();
             copy = CopyForCheck(file, *scratch);
         }
