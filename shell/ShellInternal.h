@@ -73,8 +73,9 @@ struct FileCheck {
 
 // Reads a house file without changing anything on disk: the version first (a file of another
 // version is that, whatever else it holds), then the four tables, one readable [HouseData] row
-// and the page lists. Uses nothing of the open estimate, so it
-// may run on any thread.
+// and the page lists. Another user's journal or log beside it refuses it unread; the file is
+// read where it lies, and copied only where opening recovers what lies beside it. Uses nothing
+// of the open estimate, so it may run on any thread.
 FileCheck CheckHouseFile(const QString& path);
 
 // OpenHomeDatabaseFile with the check of the file already made.
