@@ -55,9 +55,13 @@ enum class FileProblem {
     Outdated,
     Newer,
     Folder,
-    ProtectedLink,    // a link in a shared folder that is not followed (`link` names it)
-    NeedsWriteAccess, // a save that stopped is to be put right, which needs write access
-    ProgramFile       // the template or the control database, which are never written
+    ProtectedLink,     // a link in a shared folder that is not followed (`link` names it)
+    NeedsWriteAccess,  // a save that stopped is to be put right, which needs write access
+    NeedsWritableDisk, // the same on a disk that is read-only
+    ForeignSideFile,   // another user's journal or log beside the file (`sideFile` names it)
+    Unreadable,        // the user may not read the file or look into its folder
+    LinkLoop,          // symbolic links that lead round in a circle
+    ProgramFile        // the template or the control database, which are never written
 };
 
 struct FileCheck {
@@ -65,12 +69,14 @@ struct FileCheck {
     float version = 0;
     vb::VbError error{0, QString()}; // why an unopenable file did not open
     QString link;                    // the link not followed
+    QString sideFile;                // another user's journal or log
 };
 
 // Reads a house file without changing anything on disk: the version first (a file of another
 // version is that, whatever else it holds), then the four tables, one readable [HouseData] row
-// and the page lists. Uses nothing of the open estimate, so it
-// may run on any thread.
+// and the page lists. Another user's journal or log beside it refuses it unread; the file is
+// read where it lies, and copied only where opening recovers what lies beside it. Uses nothing
+// of the open estimate, so it may run on any thread.
 FileCheck CheckHouseFile(const QString& path);
 
 // OpenHomeDatabaseFile with the check of the file already made.
@@ -97,9 +103,11 @@ enum class SaveFailure {
     NotAFile,
     NoTemplate,
     Other,
-    NoReplace,     // another user's file in a shared folder, where only its owner may replace it
-    ProtectedLink, // a link in a shared folder that is not followed
-    ProgramFile    // the template or the control database, which are never written
+    NoReplace,       // another user's file in a shared folder, where only its owner may replace it
+    ProtectedLink,   // a link in a shared folder that is not followed
+    ForeignSideFile, // another user's journal or log beside the file
+    ReadOnlyDisk,
+    ProgramFile // the template or the control database, which are never written
 };
 
 // Writes an estimate (its record and both page lists) into the file it was read from, as one

@@ -99,6 +99,16 @@ void CheckPageList(ado::Connection& cn, const QString& sql)
         vb::CInt(rs.Field(u"Form_ID"_s));
 }
 
+// Whether opening the file writes beside it: it recovers a journal or write-ahead log there, or
+// the file keeps a write-ahead log (its header's read version is 2), which opening makes.
+bool OpeningWritesBeside(const QString& file)
+{
+    const QByteArray header = vb::ReadFileStart(file, 20);
+    return HasDatabaseHeader(file) &&
+           (HasHotJournal(file) || QFileInfo::exists(ado::SideFilePath(file, u"-wal")) ||
+            (header.size() == 20 && header[18] == 2));
+}
+
 // A private copy of a house file with the journal or write-ahead log beside it, so that what
 // SQLite recovers on opening happens to the copy. Empty when no copy could be made.
 QString CopyForCheck(const QString& path, const QTemporaryDir& scratch)
@@ -133,6 +143,18 @@ QString LinkRefusal(const QString& subject, const QString& name, const QString& 
            u" a symbolic link that another user made in a shared folder"_s +
            (isName ? QString() : u", "_s + link) +
            u"; links there are followed only when they are your own or the folder owner's, so "_s + outcome;
+}
+
+// Why another user's journal or log beside a house file keeps it from being read or written;
+// `outcome` says what did not happen.
+QString ForeignSideFileRefusal(const QString& sideFile, const QString& outcome)
+{
+    const QString what = sideFile.isEmpty() ? u"a file"_s : u'"' + GetFileName(sideFile) + u'"';
+    return u"Beside the house file lies "_s + what +
+           u", which belongs to another user. A file of that name holds changes that a save left "
+           "unfinished, and it is put into the house file only when it is your own or the house "
+           "file owner's, so "_s +
+           outcome;
 }
 
 // The one message for a file that is not opened.
@@ -181,12 +203,28 @@ void ReportRefusedFile(const FileCheck& check, const QString& path, const QStrin
         text = u"This file is part of "_s + program +
                u" itself and holds no estimate of yours, so it cannot be opened as a house file:"_s;
         break;
+    case FileProblem::NeedsWritableDisk:
+        text = u"This house file was being saved when a program stopped. Putting it right needs "
+               "writing to the file, but the disk that holds it is read-only, so it cannot be opened:"_s;
+        break;
+    case FileProblem::ForeignSideFile:
+        text = ForeignSideFileRefusal(check.sideFile, u"the house file cannot be opened:"_s);
+        break;
+    case FileProblem::Unreadable:
+        text = u"You do not have permission to read this house file, or to look into the folder "
+               "that holds it, so it cannot be opened:"_s;
+        break;
+    case FileProblem::LinkLoop:
+        text = u"This name is a symbolic link that leads round a circle of links and never reaches "
+               "a file, so it cannot be opened:"_s;
+        break;
     }
     forms::MsgBox(text + CrLf() + path, forms::vbCritical, FileErrorTitle());
 }
 
-// What kept a file from being written, in a sentence; `link` is the link not followed.
-QString CauseOf(SaveFailure failure, const QString& name, const QString& link = {})
+// What kept a file from being written, in a sentence; `other` is the link not followed or the
+// other user's journal or log.
+QString CauseOf(SaveFailure failure, const QString& name, const QString& other = {})
 {
     switch (failure) {
     case SaveFailure::Changed:
@@ -210,7 +248,11 @@ QString CauseOf(SaveFailure failure, const QString& name, const QString& link = 
         return u"The program's template \"Tmplt.cfg\", from which every house file is made, is "
                "missing; reinstalling the program brings it back."_s;
     case SaveFailure::ProtectedLink:
-        return LinkRefusal(u"The name"_s, name, link, u"nothing was written."_s);
+        return LinkRefusal(u"The name"_s, name, other, u"nothing was written."_s);
+    case SaveFailure::ForeignSideFile:
+        return ForeignSideFileRefusal(other, u"nothing was written."_s);
+    case SaveFailure::ReadOnlyDisk:
+        return u"The disk that holds the file is read-only: nothing can be written to it."_s;
     case SaveFailure::ProgramFile:
         return u"The name leads to a file of "_s + forms::App::Title() +
                u" itself, which is never written, so nothing was written."_s;
@@ -234,7 +276,10 @@ QString AdviceAfter(SaveFailure failure)
     case SaveFailure::NoPermission:
     case SaveFailure::NoReplace:
     case SaveFailure::ProtectedLink:
+    case SaveFailure::ForeignSideFile:
         return u"Your answers are still open; save them under another name, in a folder of your own."_s;
+    case SaveFailure::ReadOnlyDisk:
+        return u"Your answers are still open; save them under another name on another disk."_s;
     case SaveFailure::NotAFile:
     case SaveFailure::ProgramFile:
         return u"Your answers are still open; save them under another name."_s;
@@ -250,9 +295,10 @@ QString AdviceAfter(SaveFailure failure)
 // The one message of a save that failed, naming the file and saying what happened.
 void ReportFailedSave(const QString& path, SaveFailure failure, const QString& link = {})
 {
+    const QString other = failure == SaveFailure::ForeignSideFile ? ado::ForeignSideFile(path) : link;
     vb::Trap::silent()([&] {
         forms::MsgBox(u"Your house could not be saved to this file:"_s + CrLf() + path + CrLf() + CrLf() +
-                          CauseOf(failure, path, link) + u' ' + AdviceAfter(failure),
+                          CauseOf(failure, path, other) + u' ' + AdviceAfter(failure),
                       forms::vbCritical, FileErrorTitle());
     });
 }
@@ -262,12 +308,14 @@ void ReportFailedSave(const QString& path, SaveFailure failure, const QString& l
 SaveFailure FailureOf(const vb::VbError& error, const QString& file, bool replacing = false)
 {
     const QFileInfo info(file);
+    if (error.number() == vb::ErrForeignSideFile) return SaveFailure::ForeignSideFile;
     if (!QFileInfo(info.absolutePath()).isDir()) return SaveFailure::Gone;
     if (error.number() == vb::ErrDiskFull) return SaveFailure::DiskFull;
     if (error.number() == vb::ErrLocked) return SaveFailure::Busy;
     if (info.exists() && !vb::IsRegularFile(file)) return SaveFailure::NotAFile;
     if (error.number() == vb::ErrNoSuchFile && !vb::IsRegularFile(TemplatePath()))
         return SaveFailure::NoTemplate;
+    if (vb::IsOnReadOnlyDisk(file)) return SaveFailure::ReadOnlyDisk;
     if (replacing && !vb::MayReplaceInFolder(file)) return SaveFailure::NoReplace;
     if (!vb::IsWritableFolder(info.absolutePath()) || !vb::IsWritableFile(file))
         return SaveFailure::NoPermission;
@@ -478,6 +526,41 @@ QString ShowSaveDialog(const QString& title)
 
 } // namespace
 
+namespace
+{
+
+// Why a file offered for opening did not open.
+FileCheck ProblemOpening(const vb::VbError& e, const QString& path)
+{
+    FileCheck check;
+    if (e.number() == vb::ErrForeignSideFile) {
+        check.problem = FileProblem::ForeignSideFile;
+        check.sideFile = ado::ForeignSideFile(path);
+        return check;
+    }
+    switch (vb::ReachOf(path)) {
+    case vb::Reach::LinkLoop:
+        check.problem = FileProblem::LinkLoop;
+        return check;
+    case vb::Reach::NoPermission:
+        check.problem = FileProblem::Unreadable;
+        return check;
+    case vb::Reach::Readable:
+    case vb::Reach::Missing:
+        break;
+    }
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) {
+        check.problem = FileProblem::Unopenable;
+        check.error = e;
+    } else {
+        check.problem = HasDatabaseHeader(path) ? FileProblem::Damaged : FileProblem::NotHouseFile;
+    }
+    return check;
+}
+
+} // namespace
+
 namespace shell_internal
 {
 
@@ -499,29 +582,32 @@ FileCheck CheckHouseFile(const QString& path)
         check.problem = QFileInfo(path).isDir() ? FileProblem::Folder : FileProblem::NotHouseFile;
         return check;
     }
+    // Another user's journal or log is never applied, to the file nor to a copy of it.
+    check.sideFile = ado::ForeignSideFile(file);
+    if (!check.sideFile.isEmpty()) {
+        check.problem = FileProblem::ForeignSideFile;
+        return check;
+    }
     if (HasSpecialSideFile(path)) {
         check.problem = FileProblem::Damaged;
         return check;
     }
     ado::Connection cn;
-    const QTemporaryDir scratch;
+    std::optional<QTemporaryDir> scratch;
     try {
         // A journal or log left by a save that failed is recovered as on any open, but in a
-        // copy; without one, the file itself is only read.
-        const QString copy = HasDatabaseHeader(path) ? CopyForCheck(path, scratch) : QString();
+        // copy; without one, the file itself is only read, where it lies.
+        QString copy;
+        if (OpeningWritesBeside(file)) {
+            scratch.emplace();
+            copy = CopyForCheck(file, *scratch);
+        }
         if (copy.isEmpty())
             cn.Open(path, ado::OpenMode::ReadOnly);
         else
             cn.Open(copy);
     } catch (const vb::VbError& e) {
-        const QFileInfo info(path);
-        if (!info.isFile() || !info.isReadable()) {
-            check.problem = FileProblem::Unopenable;
-            check.error = e;
-        } else {
-            check.problem = HasDatabaseHeader(path) ? FileProblem::Damaged : FileProblem::NotHouseFile;
-        }
-        return check;
+        return ProblemOpening(e, path);
     }
     try {
         ado::Recordset tables;
@@ -568,7 +654,8 @@ FileCheck CheckHouseFile(const QString& path)
     // A sound file all the same once its save is rolled back, which only a writer can do.
     if (check.problem == FileProblem::None && HasHotJournal(file) &&
         !(vb::IsWritableFile(file) && vb::IsWritableFolder(QFileInfo(file).absolutePath())))
-        check.problem = FileProblem::NeedsWriteAccess;
+        check.problem =
+            vb::IsOnReadOnlyDisk(file) ? FileProblem::NeedsWritableDisk : FileProblem::NeedsWriteAccess;
     return check;
 }
 
@@ -586,6 +673,7 @@ std::optional<SaveFailure> SaveInPlace(ado::Connection& cn, clsHomeData& record,
     } catch (const ChangedOnDisk& changed) {
         return changed.failure;
     } catch (const vb::VbError& e) {
+        if (e.number() == vb::ErrForeignSideFile) return SaveFailure::ForeignSideFile;
         // A file cut short or overwritten may fail before it is looked at.
         return ChangeOf(cn).value_or(FailureOf(e, cn.path()));
     }
@@ -673,7 +761,20 @@ bool OpenHouseFile(const QString& FilePath, const FileCheck* check)
         if (Need(g_cnHouse).State() != ado::adStateClosed) Need(g_cnHouse).Close();
     });
     trap([&] { Need(g_cnHouse).setProvider(Provider()); });
-    if (!trap([&] { Need(g_cnHouse).Open(FilePath); })) {
+    bool opened = false;
+    try {
+        Need(g_cnHouse).Open(FilePath);
+        opened = true;
+    } catch (const vb::VbError& e) {
+        // What took the file's place since it was checked is said as a check says it.
+        const FileCheck problem = ProblemOpening(e, FilePath);
+        if (problem.problem == FileProblem::Unopenable || problem.problem == FileProblem::Damaged ||
+            problem.problem == FileProblem::NotHouseFile)
+            trap([&] { throw e; });
+        else
+            trap([&] { ReportRefusedFile(problem, FilePath, procName); });
+    }
+    if (!opened) {
         // The estimate stays on the file it came from.
         if (!previous.isEmpty() && previous != FilePath)
             vb::Trap::silent()([&] {

@@ -269,6 +269,21 @@ void BM_OpenLongPageStack(benchmark::State& state)
 }
 BENCHMARK(BM_OpenLongPageStack)->Unit(benchmark::kMillisecond);
 
+// Opening a house file made 1 GiB by a sparse end: read where it lies, never copied.
+void BM_OpenSparseGigabyteFile(benchmark::State& state)
+{
+    program();
+    const QString file = program().dir.filePath(u"sparse.tvm"_s);
+    QFile::copy(program().dir.filePath(u"Tmplt.cfg"_s), file);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    QFile::resize(file, qint64(1) << 30);
+    for (auto _ : state)
+        OpenHomeDatabaseFile(file, true);
+    if (g_HouseFilePath != file || !program().boxes.calls().empty())
+        state.SkipWithError("the file did not open");
+}
+BENCHMARK(BM_OpenSparseGigabyteFile)->Unit(benchmark::kMillisecond);
+
 // Saving it in place after one more page.
 void BM_SaveLongPageStack(benchmark::State& state)
 {

@@ -28,13 +28,16 @@ vb::VbError engineError(sqlite3* db, const QString& context, const QString& sour
 {
     QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("the connection is closed");
     if (!context.isEmpty()) message = context + QStringLiteral(": ") + message;
+    return vb::VbError(errorNumber(db), message, source);
+}
+
+int32_t errorNumber(sqlite3* db)
+{
+    if (RefusedSideFile(db)) return vb::ErrForeignSideFile;
     const int code = db ? sqlite3_errcode(db) & 0xff : SQLITE_OK;
     // Another connection held the file's lock for longer than a statement waits.
     const bool locked = code == SQLITE_BUSY || code == SQLITE_LOCKED;
-    return vb::VbError(code == SQLITE_FULL ? vb::ErrDiskFull
-                       : locked            ? vb::ErrLocked
-                                           : vb::ErrProvider,
-                       message, source);
+    return code == SQLITE_FULL ? vb::ErrDiskFull : locked ? vb::ErrLocked : vb::ErrProvider;
 }
 
 Connection::Connection() = default;
@@ -67,8 +70,9 @@ void Connection::Open(const QString& path, OpenMode mode)
     auto fail = [&](const QString& what) {
         const QString message =
             QStringLiteral("%1 '%2': %3").arg(what, path, QString::fromUtf8(sqlite3_errmsg(db)));
+        const int32_t number = errorNumber(db);
         sqlite3_close_v2(db);
-        throw vb::VbError(vb::ErrProvider, message, QStringLiteral("ado.Connection"));
+        throw vb::VbError(number, message, QStringLiteral("ado.Connection"));
     };
     if (rc != SQLITE_OK) fail(QStringLiteral("Cannot open database file"));
     sqlite3_extended_result_codes(db, 1);
@@ -218,8 +222,11 @@ DiskState Connection::diskState()
     DiskState state = DiskState::Unchanged;
     if (!now)
         state = DiskState::Gone;
-    else if (m_changeFound || *now != m_stamp || dataVersion() != m_dataVersion)
+    else if (m_changeFound || *now != m_stamp)
         state = DiskState::Changed;
+    else if (const qint64 version = dataVersion(); version != m_dataVersion)
+        // Another user's journal beside the file keeps it from being read, not changed.
+        state = version < 0 && RefusedSideFile(m_db) ? DiskState::Unchanged : DiskState::Changed;
     if (state != DiskState::Unchanged) m_changeFound = true;
     return state;
 }

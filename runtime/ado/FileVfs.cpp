@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sqlite3.h>
 
@@ -11,6 +12,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -118,6 +121,34 @@ void makeSideFile(const char* systemName, const char* name, int longest)
 
 using wrapped::base;
 
+// What a refused side file makes an open fail with: SQLite's "cannot open" with a detail of our
+// own, which SQLite hands back unchanged.
+constexpr int ForeignSideFileCode = SQLITE_CANTOPEN | (0x54 << 8);
+
+// A journal or log is applied to a database only when it is the user's own or the database
+// owner's; a link counts by its own owner and by that of the file it leads to.
+bool mayApply(const struct stat& side, const struct stat* target, uid_t databaseOwner)
+{
+    const auto allowed = [&](uid_t owner) { return owner == ::geteuid() || owner == databaseOwner; };
+    return allowed(side.st_uid) && (!target || allowed(target->st_uid));
+}
+
+// Whether a side file may be applied to the database (the system's names); true when there is
+// none. `found` tells whether there is one and what it is.
+bool sideFileAllowed(const char* side, uid_t databaseOwner, struct stat* found = nullptr)
+{
+    struct stat st;
+    if (::lstat(side, &st) != 0) {
+        if (found) found->st_ino = 0;
+        return true;
+    }
+    if (found) *found = st;
+    struct stat target;
+    const bool isLink = S_ISLNK(st.st_mode);
+    if (isLink && ::stat(side, &target) != 0) return mayApply(st, nullptr, databaseOwner);
+    return mayApply(st, isLink ? &target : nullptr, databaseOwner);
+}
+
 // The start of the system file system's file, which has stayed the same through its versions.
 struct SystemFileStart {
     const sqlite3_io_methods* methods;
@@ -181,19 +212,73 @@ const sqlite3_io_methods* methodsOf(int version)
     return &methods[std::clamp(version, 1, 3) - 1];
 }
 
+// The owner of the database a journal or log belongs to; none when it cannot be told.
+std::optional<uid_t> databaseOwner(sqlite3_filename sideFile, int longest)
+{
+    const char* database = sqlite3_filename_database(sideFile);
+    if (!database || !*database) return std::nullopt;
+    const SystemName system(database, longest);
+    struct stat st;
+    if (::stat(system.name(database), &st) != 0) return std::nullopt;
+    return st.st_uid;
+}
+
+// Whether a journal or log (and, beside a log, the shared memory SQLite keeps with it) may be
+// applied to its database. `before` tells what lay under the side file's name.
+bool sideFilesAllowed(sqlite3_filename name, const char* systemName, int flags, int longest,
+                      struct stat* before)
+{
+    const std::optional<uid_t> owner = databaseOwner(name, longest);
+    if (!owner) return true; // no database to apply it to: SQLite fails on its own
+    if (!sideFileAllowed(systemName, *owner, before)) return false;
+    if (!(flags & SQLITE_OPEN_WAL)) return true;
+    const QByteArray memory = QByteArray(sqlite3_filename_database(name)) + "-shm";
+    const SystemName systemMemory(memory.constData(), longest);
+    return sideFileAllowed(systemMemory.name(memory.constData()), *owner);
+}
+
+// After the open: the file opened is the one looked at, or a new empty one.
+bool openedAsLookedAt(const File& file, const struct stat& before, uid_t databaseOwner)
+{
+    const auto* start = reinterpret_cast<const SystemFileStart*>(file.file.real);
+    struct stat open;
+    if (start->vfs != file.realVfs || ::fstat(start->descriptor, &open) != 0) return true;
+    if (before.st_ino == 0) return open.st_size == 0;
+    return open.st_dev == before.st_dev && open.st_ino == before.st_ino &&
+           mayApply(open, nullptr, databaseOwner);
+}
+
 int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags)
 {
     auto* file = reinterpret_cast<File*>(f);
     file->file.base.pMethods = nullptr;
     file->file.real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->realVfs = base(vfs);
+    const int longest = base(vfs)->mxPathname;
     // SQLite's own file system keeps the name it is given while the file is open.
-    file->name = new SystemName(name, base(vfs)->mxPathname);
+    file->name = new SystemName(name, longest);
+    const bool sideFile = name && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL));
+    struct stat before {
+    };
+    if (sideFile && !sideFilesAllowed(name, file->name->name(name), flags, longest, &before)) {
+        delete file->name;
+        file->name = nullptr;
+        return ForeignSideFileCode;
+    }
     if (file->name->fitted() && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) &&
         (flags & SQLITE_OPEN_CREATE))
         makeSideFile(file->name->name(name), name, base(vfs)->mxPathname);
-    const int rc = base(vfs)->xOpen(base(vfs), file->name->name(name), file->file.real, flags, outFlags);
+    int rc = base(vfs)->xOpen(base(vfs), file->name->name(name), file->file.real, flags, outFlags);
     file->descriptor = -1;
+    // Another user's file may have taken the name meanwhile.
+    if (rc == SQLITE_OK && sideFile && file->file.real->pMethods) {
+        const std::optional<uid_t> owner = databaseOwner(name, longest);
+        if (owner && !openedAsLookedAt(*file, before, *owner)) {
+            file->file.real->pMethods->xClose(file->file.real);
+            file->file.real->pMethods = nullptr;
+            rc = ForeignSideFileCode;
+        }
+    }
     if (file->file.real->pMethods) {
         file->file.base.pMethods = methodsOf(file->file.real->pMethods->iVersion);
         if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB))
@@ -285,6 +370,28 @@ const char* fileVfsName()
 QString SideFilePath(const QString& database, QStringView suffix)
 {
     return QFile::decodeName(fitPath(QFile::encodeName(database) + QFile::encodeName(suffix.toString())));
+}
+
+bool RefusedSideFile(sqlite3* db)
+{
+    return db && sqlite3_extended_errcode(db) == ForeignSideFileCode;
+}
+
+QString ForeignSideFile(const QString& name)
+{
+    // Beside the file itself, as SQLite looks for them.
+    const QString canonical = QFileInfo(name).canonicalFilePath();
+    const QString database = canonical.isEmpty() ? name : canonical;
+    struct stat st;
+    if (::stat(QFile::encodeName(database).constData(), &st) != 0) return {};
+    for (const char16_t* suffix : {u"-journal", u"-wal", u"-shm"}) {
+        const QString side = SideFilePath(database, suffix);
+        // The shared memory of a log is used only with the log.
+        if (suffix == std::u16string_view(u"-shm") && !QFileInfo::exists(SideFilePath(database, u"-wal")))
+            continue;
+        if (!sideFileAllowed(QFile::encodeName(side).constData(), st.st_uid)) return side;
+    }
+    return {};
 }
 
 int DatabaseDescriptor(sqlite3* db)

@@ -17,6 +17,14 @@ const char* fileVfsName();
 // database: the database's name and the suffix, shortened with a digest of it where it would be
 // longer than a name may be.
 QString SideFilePath(const QString& database, QStringView suffix);
+// Journals and logs: SQLite applies a journal or write-ahead log beside a database only where it
+// is the user's own or the database owner's; another user's is never opened, and what reads or
+// writes the database then fails.
+// Whether the last failure on a connection was such a side file refused.
+bool RefusedSideFile(sqlite3* db);
+// The side file beside a database that would be refused (the shared memory of a log only beside
+// a log); empty when there is none. Follows the database's name through its links.
+QString ForeignSideFile(const QString& database);
 // The descriptor through which a connection reads its main database file; -1 when unknown.
 int DatabaseDescriptor(sqlite3* db);
 

@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -235,6 +236,30 @@ QByteArray ReadFileStart(const QString& path, qint64 count)
     return file.read(count);
 }
 
+Reach ReachOf(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno == ELOOP) return Reach::LinkLoop;
+        return errno == EACCES ? Reach::NoPermission : Reach::Missing;
+    }
+    return ::access(name.constData(), R_OK) == 0 || errno != EACCES ? Reach::Readable : Reach::NoPermission;
+}
+
+bool IsOnReadOnlyDisk(const QString& path)
+{
+    QString existing = asWrittenAbsolute(path);
+    struct statvfs disk;
+    while (::statvfs(QFile::encodeName(existing).constData(), &disk) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) return false;
+        const qsizetype slash = existing.lastIndexOf(u'/');
+        if (slash <= 0) return false;
+        existing.truncate(slash);
+    }
+    return disk.f_flag & ST_RDONLY;
+}
+
 bool IsWritableFile(const QString& path)
 {
     if (FileWriteFault* fault = FileWriteFault::at(path); fault && fault->kind() == FileWriteFault::ReadOnly)
@@ -378,33 +403,82 @@ bool nameIsFile(const QByteArray& name, int fd)
     return ::lstat(name.constData(), &byName) == 0 && ::fstat(fd, &byFd) == 0 && sameFile(byName, byFd);
 }
 
-void removeSideFiles(const QByteArray& file)
+// How the files of a database begin, by the suffix of their name ("" for the database): each
+// may also be empty or cut short within it, as a copy or a write that was killed leaves it.
+QByteArrayList databaseStarts(const QByteArray& suffix)
 {
-    for (const char* suffix : DatabaseSideSuffixes)
-        ::unlink((file + suffix).constData());
+    if (suffix.isEmpty()) return {QByteArrayLiteral("SQLite format 3\0")};
+    if (suffix == "-journal") // the journal's header, or the header zeroed at the end of a change
+        return {QByteArrayLiteral("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7"), QByteArray(8, '\0')};
+    if (suffix == "-wal")
+        return {QByteArrayLiteral("\x37\x7f\x06\x82"), QByteArrayLiteral("\x37\x7f\x06\x83")};
+    // The shared memory index: its version (3007000) in the machine's byte order, or nothing yet.
+    const quint32 version = 3007000;
+    return {QByteArray(reinterpret_cast<const char*>(&version), sizeof version), QByteArray(4, '\0')};
 }
 
-// Removes a leftover temporary file of this user that no program holds, with its side files.
-void removeIfLeftover(const QByteArray& file)
+// Whether the open file is one of a database's files by its first bytes.
+bool startsAsDatabase(int fd, const QByteArray& suffix)
+{
+    char buffer[16];
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
+    if (n < 0) return false;
+    const QByteArray start(buffer, qsizetype(n));
+    for (const QByteArray& expected : databaseStarts(suffix))
+        if (expected.startsWith(start.left(expected.size()))) return true;
+    return false;
+}
+
+// Opens a file of this user's own for a clean-up: a regular file, not through a link; -1 when
+// it is none.
+int openOwnFile(const QByteArray& file)
 {
     struct stat st;
-    if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
+    if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return -1;
     const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (!nameIsFile(file, fd) || ::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Removes the side files of a database file that are this user's own and, `checked`, begin as
+// a database's side files do.
+void removeSideFiles(const QByteArray& file, bool checked)
+{
+    for (const char* suffix : DatabaseSideSuffixes) {
+        const QByteArray side = file + suffix;
+        const int fd = openOwnFile(side);
+        if (fd < 0) continue;
+        if (!checked || startsAsDatabase(fd, suffix)) ::unlink(side.constData());
+        ::close(fd);
+    }
+}
+
+// Removes a leftover temporary file of this user that no program holds, with its side files:
+// only a database file (or what a killed copy left of one).
+void removeIfLeftover(const QByteArray& file)
+{
+    const int fd = openOwnFile(file);
     if (fd < 0) return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && nameIsFile(file, fd)) {
+    if (startsAsDatabase(fd, {}) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && nameIsFile(file, fd)) {
         ::unlink(file.constData());
-        removeSideFiles(file);
+        removeSideFiles(file, true);
     }
     ::close(fd);
 }
 
 // Removes a side file whose temporary file is gone: it belongs to no file any more.
-void removeIfOrphan(const QByteArray& sideFile, const QByteArray& file)
+void removeIfOrphan(const QByteArray& sideFile, const QByteArray& file, const QByteArray& suffix)
 {
     struct stat st;
     if (::lstat(file.constData(), &st) == 0) return;
-    if (::lstat(sideFile.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
-        ::unlink(sideFile.constData());
+    const int fd = openOwnFile(sideFile);
+    if (fd < 0) return;
+    if (startsAsDatabase(fd, suffix)) ::unlink(sideFile.constData());
+    ::close(fd);
 }
 
 // The user's umask, read without changing it.
@@ -453,7 +527,7 @@ void RemoveLeftoverTemporaries(const QString& target)
     for (const auto& [file, side] : found)
         if (side.isEmpty()) removeIfLeftover(file);
     for (const auto& [file, side] : found)
-        if (!side.isEmpty()) removeIfOrphan(file, file.chopped(side.size()));
+        if (!side.isEmpty()) removeIfOrphan(file, file.chopped(side.size()), side);
 }
 
 TemporaryFile::TemporaryFile(const QString& target) : m_target(absolute(target))
@@ -486,7 +560,7 @@ TemporaryFile::~TemporaryFile()
     if (m_fd < 0) return;
     const QByteArray name = QFile::encodeName(m_path);
     if (nameIsFile(name, m_fd)) ::unlink(name.constData());
-    removeSideFiles(name);
+    removeSideFiles(name, false);
     release();
 }
 

@@ -72,6 +72,12 @@ bool IsSameFile(const QString& a, const QString& b);
 // The first bytes (up to `count`) of a regular file; empty when it is not one or cannot be read.
 // Never waits on the file.
 QByteArray ReadFileStart(const QString& path, qint64 count);
+// How far a name leads towards a file that may be read, as the system tells it.
+enum class Reach { Readable, Missing, LinkLoop, NoPermission };
+Reach ReachOf(const QString& path);
+// Whether the disk that holds path (or would hold it, for a name not there yet) is mounted
+// read-only.
+bool IsOnReadOnlyDisk(const QString& path);
 // False when path exists and may not be written (or the test seam says so).
 bool IsWritableFile(const QString& path);
 // Whether new files can be made in a folder (a read-only fault on it says no).

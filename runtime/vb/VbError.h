@@ -34,6 +34,7 @@ enum ErrorNumber : int32_t {
     ErrBadArguments = 3001,
     ErrNoCurrentRecord = 3021,
     ErrLocked = 3218,
+    ErrForeignSideFile = 3051, // another user's journal or log beside a database, never applied
     ErrFileNotFound = 3024,
     ErrNotUpdatable = 3251,
     ErrItemNotFound = 3265,

@@ -3,6 +3,7 @@
 #include "runtime/ado/FileVfs.h"
 #include "runtime/vb/FileSystem.h"
 #include "runtime/vb/VbError.h"
+#include "tests/support/SideFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -723,4 +724,69 @@ TEST_F(RecordsetTest, FullDiskIsErrorDiskFull)
     EXPECT_EQ(errorOf([&] { save(*rs); }), vb::ErrDiskFull);
     EXPECT_EQ(errorOf([&] { writeOwn(cn, *rs, 10); }), vb::ErrDiskFull);
     EXPECT_FALSE(cn.inTransaction());
+}
+
+namespace
+{
+
+// The bytes of a file; empty when it cannot be read.
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A journal or write-ahead log of another user beside a database is never applied: the open
+// fails with error 3051, as does the first transaction after one appears beside an open
+// connection, and the file stays as it was; the connection does not take it for a change of
+// the file and goes on once it is gone. A name too long for its side file's name to be the
+// name and the suffix is no way round.
+TEST(Connection, AnotherUsersJournalOrLogIsNeverApplied)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "files of another user are made as root";
+    const char* const change = "UPDATE [Form Stack] SET Form_ID = 99";
+    const char* const further = "UPDATE [Form Stack] SET Form_ID = 98";
+    for (const bool writeAheadLog : {false, true})
+        for (const bool longName : {false, true}) {
+            SCOPED_TRACE(writeAheadLog ? "write-ahead log" : "rollback journal");
+            SCOPED_TRACE(longName ? "long name" : "short name");
+            QTemporaryDir dir;
+            ASSERT_TRUE(dir.isValid());
+            const QString path = dir.filePath(longName ? QString(250, u'n') : QStringLiteral("house.tvm"));
+            // Made under a short name, which its side files fit.
+            const QString shortName = dir.filePath(QStringLiteral("short.tvm"));
+            execRaw(shortName, kSchema);
+            ASSERT_TRUE(QFile::rename(shortName, path));
+            const QByteArray before = bytesOf(path);
+            const auto plant = [&] {
+                EXPECT_TRUE(QFile::copy(path, shortName));
+                const QString made = testsupport::plantSideFile(shortName, change, further, writeAheadLog);
+                const QString side = ado::SideFilePath(path, writeAheadLog ? u"-wal" : u"-journal");
+                EXPECT_TRUE(QFile::rename(made, side));
+                QFile::remove(shortName);
+                EXPECT_EQ(::chown(QFile::encodeName(side).constData(), 4242, 4242), 0);
+                return side;
+            };
+
+            const QString side = plant();
+            EXPECT_EQ(ado::ForeignSideFile(path), side);
+            Connection cn;
+            EXPECT_EQ(errorOf([&] { cn.Open(path); }), vb::ErrForeignSideFile);
+            EXPECT_EQ(bytesOf(path), before);
+            ASSERT_TRUE(QFile::remove(side));
+            EXPECT_EQ(ado::ForeignSideFile(path), QString());
+
+            cn.Open(path);
+            plant();
+            EXPECT_EQ(errorOf([&] { cn.BeginTrans(); }), vb::ErrForeignSideFile);
+            EXPECT_EQ(cn.diskState(), ado::DiskState::Unchanged);
+            EXPECT_EQ(bytesOf(path), before);
+            ASSERT_TRUE(QFile::remove(side));
+            cn.BeginTrans();
+            cn.CommitTrans();
+            EXPECT_EQ(cn.diskState(), ado::DiskState::Unchanged);
+            EXPECT_NE(QFileInfo(path).size(), 0);
+        }
 }

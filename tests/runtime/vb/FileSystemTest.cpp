@@ -316,8 +316,13 @@ TEST_F(FileCopyTest, TemporaryFileIsPrivateUntilItReplacesTheTarget)
     EXPECT_EQ(files().size(), 2);
 }
 
+// How the database files a killed save leaves begin.
+const QByteArray DatabaseStart = QByteArrayLiteral("SQLite format 3\0") + QByteArray(100, 'd');
+const QByteArray JournalStart = QByteArrayLiteral("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7") + QByteArray(100, 'j');
+
 // Leftovers are this user's temporary files for the same target that no program holds, and the
-// side files a database kept beside them; nothing else in the folder goes.
+// side files a database kept beside them: database files, or what a killed copy left of one.
+// Nothing else in the folder goes, whatever its name: no other file, none of another user's.
 TEST_F(FileCopyTest, LeftoverTemporariesGoAndNothingElse)
 {
     const QStringList others = {u".target.bin.bak"_s,
@@ -327,18 +332,40 @@ TEST_F(FileCopyTest, LeftoverTemporariesGoAndNothingElse)
                                 u".target.bin.abcd123.saving"_s,
                                 u".target.bin.ABCD1234.saving"_s};
     for (const QString& name : others)
-        write(dir.filePath(name), "the user's own");
+        write(dir.filePath(name), DatabaseStart);
+    // Named as temporaries, but not a database's files.
+    const QStringList notDatabases = {u".target.bin.text0000.saving"_s,
+                                      u".target.bin.text0000.saving-journal"_s,
+                                      u".target.bin.text1111.saving-wal"_s};
+    for (const QString& name : notDatabases)
+        write(dir.filePath(name), "the user's notes");
     const QStringList leftovers = {u".target.bin.abcd1234.saving"_s, u".target.bin.abcd1234.saving-journal"_s,
-                                   u".target.bin.0000zzzz.saving"_s,
+                                   u".target.bin.0000zzzz.saving"_s, u".target.bin.0000zzzz.saving-wal"_s,
+                                   // Cut short, and empty.
+                                   u".target.bin.short000.saving"_s, u".target.bin.empty000.saving"_s,
                                    // A journal whose file is gone.
                                    u".target.bin.zzzz9999.saving-journal"_s};
     for (const QString& name : leftovers)
-        write(dir.filePath(name), "left by a killed copy");
+        write(dir.filePath(name), name.endsWith(u"-journal"_s) ? JournalStart
+                                  : name.endsWith(u"-wal"_s)   ? QByteArray("\x37\x7f\x06\x82\0\0\0\0", 8)
+                                  : name.contains(u"short"_s)  ? DatabaseStart.left(6)
+                                  : name.contains(u"empty"_s)  ? QByteArray()
+                                                               : DatabaseStart);
+    // Another user's leftover, and another user's journal beside the user's own leftover.
+    QStringList theirs;
+    if (::geteuid() == 0) {
+        theirs = {u".target.bin.them0000.saving"_s, u".target.bin.mine0000.saving-journal"_s};
+        write(dir.filePath(u".target.bin.mine0000.saving"_s), DatabaseStart);
+        for (const QString& name : theirs) {
+            write(dir.filePath(name), name.endsWith(u"-journal"_s) ? JournalStart : DatabaseStart);
+            ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(name)).constData(), 4242, 4242), 0);
+        }
+    }
     const QStringList before = files();
     {
         TemporaryFile held(target);
         write(held.path() + u"-journal"_s, "journal");
-        QStringList expected = others;
+        QStringList expected = others + notDatabases + theirs;
         expected << u"source.bin"_s << u"target.bin"_s << QFileInfo(held.path()).fileName()
                  << QFileInfo(held.path()).fileName() + u"-journal"_s;
         expected.sort();
@@ -351,7 +378,7 @@ TEST_F(FileCopyTest, LeftoverTemporariesGoAndNothingElse)
         now.sort();
         EXPECT_EQ(now, expected);
     }
-    QStringList expected = others;
+    QStringList expected = others + notDatabases + theirs;
     expected << u"source.bin"_s << u"target.bin"_s;
     expected.sort();
     QStringList now = files();
@@ -365,6 +392,8 @@ TEST_F(FileCopyTest, CopyKilledPartWayIsCleanedUpByTheNext)
 {
     const testsupport::Umask umask(022);
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    // The program copies database files only.
+    write(source, DatabaseStart + QByteArray(200 * 1024, 's'));
     for (int64_t room : {int64_t(0), int64_t(70 * 1024)}) {
         SCOPED_TRACE(room);
         const pid_t child = ::fork();

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 
 #include <unistd.h>
@@ -262,6 +263,13 @@ QString failureCause(SaveCause cause, const QString& link)
                (link.isEmpty() ? QString() : u", "_s + link) +
                u"; links there are followed only when they are your own or the folder owner's, so "
                "nothing was written."_s;
+    case SaveCause::ForeignSideFile:
+        return u"Beside the house file lies \""_s + QFileInfo(link).fileName() +
+               u"\", which belongs to another user. A file of that name holds changes that a save "
+               "left unfinished, and it is put into the house file only when it is your own or the "
+               "house file owner's, so nothing was written."_s;
+    case SaveCause::ReadOnlyDisk:
+        return u"The disk that holds the file is read-only: nothing can be written to it."_s;
     }
     return {};
 }
@@ -287,6 +295,7 @@ QString saveFailureMessage(const QString& path, SaveCause cause, const QString& 
     case SaveCause::NoPermission:
     case SaveCause::NoReplace:
     case SaveCause::ProtectedLink:
+    case SaveCause::ForeignSideFile:
         advice = u"Your answers are still open; save them under another name, in a folder of your own."_s;
         break;
     case SaveCause::NotAFile:
@@ -295,6 +304,9 @@ QString saveFailureMessage(const QString& path, SaveCause cause, const QString& 
         break;
     case SaveCause::NoTemplate:
         advice = u"Your answers are still open."_s;
+        break;
+    case SaveCause::ReadOnlyDisk:
+        advice = u"Your answers are still open; save them under another name on another disk."_s;
         break;
     }
     return u"Your house could not be saved to this file:\r\n"_s + path + u"\r\n\r\n"_s +

@@ -50,7 +50,9 @@ enum class SaveCause {
     NoTemplate,
     Other,
     NoReplace,
-    ProtectedLink
+    ProtectedLink,
+    ForeignSideFile, // `link` is the other user's journal or log
+    ReadOnlyDisk
 };
 QString saveFailureMessage(const QString& path, SaveCause cause, const QString& link = {});
 QString failureCause(SaveCause cause, const QString& link = {});

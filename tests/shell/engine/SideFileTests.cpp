@@ -1,0 +1,352 @@
+#include "tests/shell/engine/EngineFixture.h"
+
+#include "estimate/clsHomeData.h"
+#include "runtime/vb/FileSystem.h"
+#include "shell/basGlobalVariables.h"
+#include "shell/basHouseFiles.h"
+#include "tests/support/SideFiles.h"
+#include "tests/support/TestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+
+#include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace enginetest;
+
+namespace
+{
+
+constexpr uid_t Stranger = 4242;
+constexpr uid_t Nobody = 65534;
+// The exit status of a child that could not set itself up as the test needs.
+constexpr int CannotSetUp = 126;
+
+void chownTo(const QString& path, uid_t owner)
+{
+    ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), owner, owner), 0) << path.toStdString();
+}
+
+void chmodTo(const QString& path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+}
+
+// What another user leaves beside a house file to change it: their answers (a lot price of
+// 999999, two bedrooms) in the journal or log of a copy of it.
+QString plantSideFile(const QString& path, bool writeAheadLog)
+{
+    return testsupport::plantSideFile(path, "UPDATE [HouseData] SET LotPrice = 999999, NumBedrooms = 2",
+                                      "UPDATE [HouseData] SET NumBedrooms = 9", writeAheadLog);
+}
+
+// Runs work in a copy of this process; its exit status (CannotSetUp when the child could not be
+// set up), -1 when it did not end by itself.
+int inChild(const std::function<int()>& work)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(work());
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+bool becomeNobody()
+{
+    return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
+}
+
+class SideFiles : public EngineTest
+{
+protected:
+    // The message that refuses a house file for another user's journal or log beside it.
+    static QString refusal(const QString& side, const QString& path)
+    {
+        return u"Beside the house file lies \""_s + QFileInfo(side).fileName() +
+               u"\", which belongs to another user. A file of that name holds changes that a save left "
+               "unfinished, and it is put into the house file only when it is your own or the house "
+               "file owner's, so the house file cannot be opened:\r\n"_s +
+               path;
+    }
+    static QVariant field(const QString& path, const char* name)
+    {
+        return testsupport::houseField(path, QString::fromLatin1(name));
+    }
+    // Whether the prompts are as expected; prints them where not (for a child process).
+    bool said(const QStringList& expected) const
+    {
+        if (prompts() == expected) return true;
+        std::fprintf(stderr, "said:\n%s\nexpected:\n%s\n", qPrintable(prompts().join(u'\n')),
+                     qPrintable(expected.join(u'\n')));
+        return false;
+    }
+};
+
+// A journal or log beside a house file is applied only when it is the user's or the file
+// owner's. Another user's is never applied: at the open (start-up and File > Open) the file is
+// refused with a message naming it, and where it appears after the open, the next save is
+// refused in the same words; the file is left exactly as it was.
+TEST_F(SideFiles, AnotherUsersJournalOrLogIsNeverApplied)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "files of another user are made as root";
+    for (const bool writeAheadLog : {false, true}) {
+        SCOPED_TRACE(writeAheadLog ? "write-ahead log" : "rollback journal");
+        {
+            SCOPED_TRACE("at the open");
+            TearDown();
+            SetUp();
+            const QString path = makeHouseFile(u"victim.tvm"_s);
+            const QByteArray before = contents(path);
+            const QString side = plantSideFile(path, writeAheadLog);
+            chownTo(side, Stranger);
+            const QByteArray sideBefore = contents(side);
+
+            start(path);
+            EXPECT_EQ(prompts(), QStringList({refusal(side, path)}));
+            EXPECT_TRUE(IsUntitled());
+            boxes->clear();
+            boxes->answer(forms::vbNo);
+            dialogs->choose(path);
+            FileOpen();
+            EXPECT_EQ(prompts(), QStringList({u"Do you want to save this file?"_s, refusal(side, path)}));
+            EXPECT_TRUE(IsUntitled());
+            EXPECT_EQ(contents(path), before);
+            EXPECT_EQ(contents(side), sideBefore);
+        }
+        {
+            SCOPED_TRACE("after the open");
+            TearDown();
+            SetUp();
+            const QString path = makeHouseFile(u"victim.tvm"_s);
+            const QVariant lotPrice = field(path, "LotPrice");
+            start(path);
+            go(10);
+            g_HomeData->setNumBedrooms(6);
+            boxes->clear();
+            const QByteArray before = contents(path);
+            const QString side = plantSideFile(path, writeAheadLog);
+            chownTo(side, Stranger);
+            const QByteArray sideBefore = contents(side);
+
+            FileSave();
+            EXPECT_EQ(prompts(), QStringList({saveFailureMessage(path, SaveCause::ForeignSideFile, side)}));
+            EXPECT_EQ(contents(path), before);
+            EXPECT_EQ(contents(side), sideBefore);
+            EXPECT_EQ(g_HouseFilePath, path);
+            EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(6));
+
+            // Once it is gone, the save goes into the file as it was.
+            boxes->clear();
+            ASSERT_TRUE(QFile::remove(side));
+            FileSave();
+            EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+            EXPECT_EQ(field(path, "NumBedrooms").toInt(), 6);
+            EXPECT_EQ(field(path, "LotPrice"), lotPrice);
+        }
+    }
+}
+
+// The file owner's journal or log is theirs to apply: a file of another user with its owner's
+// journal or log opens with it applied.
+TEST_F(SideFiles, TheFileOwnersJournalOrLogIsApplied)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "files of another user are made as root";
+    for (const bool writeAheadLog : {false, true}) {
+        SCOPED_TRACE(writeAheadLog ? "write-ahead log" : "rollback journal");
+        TearDown();
+        SetUp();
+        const QString path = makeHouseFile(u"theirs.tvm"_s);
+        const QString side = plantSideFile(path, writeAheadLog);
+        chownTo(path, Stranger);
+        chownTo(side, Stranger);
+        start(path);
+        EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+        EXPECT_EQ(g_HouseFilePath, path);
+        EXPECT_EQ(g_HomeData->LotPrice(), 999999.0f);
+    }
+}
+
+// In a shared folder of root's, the user cannot remove another user's journal beside their
+// file: every open says so plainly, never with the error box.
+TEST_F(SideFiles, JournalTheUserCannotRemoveIsSaidAtEveryOpen)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "files of other users are made as root";
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    chmodTo(base.path(), 0755);
+    const QString shared = base.filePath(u"shared"_s);
+    ASSERT_TRUE(QDir().mkdir(shared));
+    chmodTo(shared, 01777);
+    const QString path = shared + u"/victim.tvm"_s;
+    ASSERT_TRUE(QFile::copy(makeHouseFile(u"victim.tvm"_s), path));
+    const QString side = plantSideFile(path, false);
+    chownTo(path, Nobody);
+    chmodTo(path, 0644);
+    chownTo(side, Stranger);
+    chmodTo(side, 0644);
+    const QByteArray before = contents(path);
+    // The program folder, with the template every house file is made from, is readable to all.
+    chmodTo(folder(), 0755);
+    start();
+
+    const int status = inChild([&] {
+        if (!becomeNobody()) return CannotSetUp;
+        bool ok = true;
+        for (int open = 0; open < 2; ++open) {
+            boxes->clear();
+            boxes->answer(forms::vbNo);
+            dialogs->choose(path);
+            FileOpen();
+            ok = said({u"Do you want to save this file?"_s, refusal(side, path)}) && ok;
+        }
+        return ok ? 0 : 1;
+    });
+    if (status == CannotSetUp) GTEST_SKIP() << "cannot become nobody";
+    EXPECT_EQ(status, 0) << "the open as nobody said otherwise (above)";
+    EXPECT_EQ(contents(path), before);
+    EXPECT_TRUE(QFileInfo::exists(side));
+}
+
+// A file the user may not read, links that go round in a circle and a read-only disk are each
+// said as such, never with the error box.
+TEST_F(SideFiles, LinkLoopIsSaidAsSuch)
+{
+    const QString a = folder() + u"/a.tvm"_s;
+    const QString b = folder() + u"/b.tvm"_s;
+    ASSERT_EQ(::symlink("a.tvm", QFile::encodeName(b).constData()), 0);
+    ASSERT_EQ(::symlink("b.tvm", QFile::encodeName(a).constData()), 0);
+    const QString loop =
+        u"This name is a symbolic link that leads round a circle of links and never reaches a "
+        "file, so it cannot be opened:\r\n"_s +
+        a;
+    start(a);
+    EXPECT_EQ(prompts(), QStringList({loop}));
+    EXPECT_TRUE(IsUntitled());
+    boxes->clear();
+    boxes->answer(forms::vbNo);
+    dialogs->choose(a);
+    FileOpen();
+    EXPECT_EQ(prompts(), QStringList({u"Do you want to save this file?"_s, loop}));
+    EXPECT_TRUE(IsUntitled());
+}
+
+TEST_F(SideFiles, FileTheUserMayNotReadIsSaidAsSuch)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a file of another user is made as root";
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    chmodTo(base.path(), 0755);
+    const QString unreadable = base.filePath(u"private.tvm"_s);
+    ASSERT_TRUE(QFile::copy(makeHouseFile(u"private.tvm"_s), unreadable));
+    chmodTo(unreadable, 0600);
+    const QString closed = base.filePath(u"closed"_s);
+    ASSERT_TRUE(QDir().mkdir(closed));
+    chmodTo(closed, 0700);
+    const QString inClosed = closed + u"/house.tvm"_s;
+    ASSERT_TRUE(QFile::copy(makeHouseFile(u"house.tvm"_s), inClosed));
+    chmodTo(folder(), 0755);
+    start();
+
+    const int status = inChild([&] {
+        if (!becomeNobody()) return CannotSetUp;
+        bool ok = true;
+        for (const QString& path : {unreadable, inClosed}) {
+            boxes->clear();
+            boxes->answer(forms::vbNo);
+            dialogs->choose(path);
+            FileOpen();
+            ok = said({u"Do you want to save this file?"_s,
+                       u"You do not have permission to read this house file, or to look into the folder that "
+                       "holds it, so it cannot be opened:\r\n"_s +
+                           path}) &&
+                 IsUntitled() && ok;
+        }
+        return ok ? 0 : 1;
+    });
+    if (status == CannotSetUp) GTEST_SKIP() << "cannot become nobody";
+    EXPECT_EQ(status, 0) << "the open as nobody said otherwise (above)";
+}
+
+// A house file on a disk mounted read-only opens; a save into it, or Save As onto that disk,
+// says the disk is read-only, and so does the open of a half-saved file there, which cannot be
+// put right. The disk is mounted in a mount namespace of a child's own.
+TEST_F(SideFiles, ReadOnlyDiskIsSaidAsSuch)
+{
+    const QString disk = folder() + u"/disk"_s;
+    ASSERT_TRUE(QDir().mkdir(disk));
+    const QString seed = makeHouseFile(u"seed.tvm"_s);
+    const int status = inChild([&] {
+        const QByteArray mountPoint = QFile::encodeName(disk);
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=4m") != 0)
+            return CannotSetUp;
+        const QString path = disk + u"/house.tvm"_s;
+        const QString halfSaved = disk + u"/half.tvm"_s;
+        if (!QFile::copy(seed, path) || !QFile::copy(seed, halfSaved)) return CannotSetUp;
+        plantSideFile(halfSaved, false);
+        if (::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            return CannotSetUp;
+        start(path);
+        bool ok = said({}) && g_HouseFilePath == path;
+        go(10);
+        g_HomeData->setNumBedrooms(6);
+        FileSave();
+        ok = said({saveFailureMessage(path, SaveCause::ReadOnlyDisk)}) && ok;
+        boxes->clear();
+        const QString other = disk + u"/other.tvm"_s;
+        dialogs->choose(other);
+        FileSaveAs();
+        ok = said({saveFailureMessage(other, SaveCause::ReadOnlyDisk)}) && ok;
+        boxes->clear();
+        boxes->answer(forms::vbNo);
+        dialogs->choose(halfSaved);
+        FileOpen();
+        ok = said({u"Do you want to save this file?"_s,
+                   u"This house file was being saved when a program stopped. Putting it right needs writing "
+                   "to the file, but the disk that holds it is read-only, so it cannot be opened:\r\n"_s +
+                       halfSaved}) &&
+             ok;
+        return ok && g_HomeData->NumBedrooms() == vb::Integer(6) ? 0 : 1;
+    });
+    if (status == CannotSetUp) GTEST_SKIP() << "cannot mount a disk";
+    EXPECT_EQ(status, 0) << "the program said otherwise (above)";
+}
+
+// Opening a house file without a journal or log beside it writes nothing: no copy of it goes to
+// the temporary folder, however large the file.
+TEST_F(SideFiles, OpeningWritesNoCopy)
+{
+    const QString path = makeHouseFile(u"large.tvm"_s);
+    ASSERT_TRUE(QFile::resize(path, qint64(1) << 30));
+    const QString scratch = folder() + u"/scratch"_s;
+    ASSERT_TRUE(QDir().mkdir(scratch));
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(scratch));
+    const int64_t room = int64_t(1) << 40;
+    {
+        vb::FileWriteFault counter(scratch, vb::FileWriteFault::DiskFull, room);
+        start(path);
+        EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+        EXPECT_EQ(g_HouseFilePath, path);
+        EXPECT_EQ(counter.room(), room) << "bytes written into the temporary folder";
+    }
+    if (previous.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
+}
+
+} // namespace
