@@ -72,12 +72,12 @@ bool HasDatabaseHeader(const QString& path)
 constexpr const char16_t* SideFileSuffixes[] = {u"-journal", u"-wal", u"-shm"};
 
 // A journal, log or shared-memory file beside the database that is not a plain file (SQLite
-// would wait on a FIFO there).
+// would wait on a FIFO there) or is a symbolic link, which SQLite never opens.
 bool HasSpecialSideFile(const QString& path)
 {
     for (const char16_t* suffix : SideFileSuffixes) {
-        const QString side = ado::SideFilePath(path, suffix);
-        if (QFileInfo::exists(side) && !vb::IsRegularFile(side)) return true;
+        const QFileInfo side(ado::SideFilePath(path, suffix));
+        if (side.isSymLink() || (side.exists() && !vb::IsRegularFile(side.filePath()))) return true;
     }
     return false;
 }
@@ -588,7 +588,7 @@ FileCheck CheckHouseFile(const QString& path)
         check.problem = FileProblem::ForeignSideFile;
         return check;
     }
-    if (HasSpecialSideFile(path)) {
+    if (HasSpecialSideFile(file)) {
         check.problem = FileProblem::Damaged;
         return check;
     }

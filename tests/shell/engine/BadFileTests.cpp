@@ -526,6 +526,33 @@ TEST_F(BadHouseFiles, HalfSavedFileWithoutWriteAccessIsSaidAsSuch)
         }
 }
 
+// SQLite never opens a journal or log through a symbolic link, even one of the user's own to
+// their own half-saved file's journal: the file is refused with the one message for a damaged
+// file, never the error box, and the file and the journal stay as they were.
+TEST_F(BadHouseFiles, LinkAsTheJournalIsRefusedPlainly)
+{
+    for (const char* to : {"the journal moved away", "nowhere"}) {
+        SCOPED_TRACE(to);
+        TearDown();
+        SetUp();
+        const QString path = makeHouseFileAway();
+        makeHalfSaved(path);
+        const QString journal = path + u"-journal"_s;
+        const QString moved = path + u".kept"_s;
+        ASSERT_TRUE(QFile::rename(journal, moved));
+        ASSERT_TRUE(QFile::link(qstrcmp(to, "nowhere") == 0 ? path + u".gone"_s : moved, journal));
+        const QByteArray before = contents(path);
+        const QByteArray kept = contents(moved);
+
+        start(path);
+        EXPECT_EQ(prompts(), QStringList({Damaged + path}));
+        EXPECT_TRUE(IsUntitled());
+        EXPECT_EQ(contents(path), before);
+        EXPECT_EQ(contents(moved), kept);
+        EXPECT_TRUE(QFileInfo(journal).isSymLink());
+    }
+}
+
 // Saves that fail, through the file layer's write-fault seam.
 class FailedSaves : public BadHouseFiles
 {
