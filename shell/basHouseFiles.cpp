@@ -29,6 +29,8 @@
 #include <functional>
 #include <optional>
 
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell_internal;
 
@@ -292,13 +294,15 @@ QString AdviceAfter(SaveFailure failure)
     return u"Your answers are still open; save them again, perhaps under another name."_s;
 }
 
-// The one message of a save that failed, naming the file and saying what happened.
-void ReportFailedSave(const QString& path, SaveFailure failure, const QString& link = {})
+// The one message of a save that failed, naming the file and saying what happened; `other` is
+// the link not followed or the other user's journal or log (looked for beside path if not given).
+void ReportFailedSave(const QString& path, SaveFailure failure, const QString& other = {})
 {
-    const QString other = failure == SaveFailure::ForeignSideFile ? ado::ForeignSideFile(path) : link;
+    const QString named =
+        failure == SaveFailure::ForeignSideFile && other.isEmpty() ? ado::ForeignSideFile(path) : other;
     vb::Trap::silent()([&] {
         forms::MsgBox(u"Your house could not be saved to this file:"_s + CrLf() + path + CrLf() + CrLf() +
-                          CauseOf(failure, path, other) + u' ' + AdviceAfter(failure),
+                          CauseOf(failure, path, named) + u' ' + AdviceAfter(failure),
                       forms::vbCritical, FileErrorTitle());
     });
 }
@@ -438,6 +442,12 @@ bool SaveCopyAs(const QString& name, const QString& file, bool isOpenFile)
 {
     try {
         if (!vb::IsWritableFile(file) || QFileInfo(file).isDir()) throw vb::VbError::pathFileAccess();
+        // The new file is the user's: another user's journal or log beside it would keep it
+        // from opening, or be put into it.
+        if (const QString side = ado::ForeignSideFile(file, ::geteuid()); !side.isEmpty()) {
+            ReportFailedSave(name, SaveFailure::ForeignSideFile, side);
+            return false;
+        }
         BuildEstimateInto(file);
     } catch (const vb::VbError& e) {
         ReportFailedSave(name, FailureOf(e, file, true));

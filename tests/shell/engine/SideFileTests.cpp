@@ -158,6 +158,42 @@ TEST_F(SideFiles, AnotherUsersJournalOrLogIsNeverApplied)
     }
 }
 
+// Save As onto a name with another user's journal or log beside it writes nothing: the new file
+// would be the user's, so the journal or log would keep it from opening (where the user cannot
+// remove it) or be put into it. Said in the words of a save refused for it.
+TEST_F(SideFiles, SaveAsBesideAnotherUsersJournalOrLogWritesNothing)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "files of another user are made as root";
+    for (const bool writeAheadLog : {false, true})
+        for (const bool targetExists : {false, true}) {
+            SCOPED_TRACE(writeAheadLog ? "write-ahead log" : "rollback journal");
+            SCOPED_TRACE(targetExists ? "onto a house file" : "a new name");
+            TearDown();
+            SetUp();
+            const QString target = makeHouseFile(u"target.tvm"_s);
+            const QString side = plantSideFile(target, writeAheadLog);
+            chownTo(side, Stranger);
+            if (!targetExists) {
+                ASSERT_TRUE(QFile::remove(target));
+            }
+            const QByteArray before = contents(target);
+            const QByteArray sideBefore = contents(side);
+            start();
+            go(10);
+            g_HomeData->setNumBedrooms(6);
+            boxes->clear();
+            boxes->answer(forms::vbYes);
+            dialogs->choose(target);
+            FileSaveAs();
+            EXPECT_EQ(prompts(), QStringList({saveFailureMessage(target, SaveCause::ForeignSideFile, side)}));
+            EXPECT_EQ(QFileInfo::exists(target), targetExists);
+            EXPECT_EQ(contents(target), before);
+            EXPECT_EQ(contents(side), sideBefore);
+            EXPECT_TRUE(IsUntitled());
+            EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(6));
+        }
+}
+
 // The file owner's journal or log is theirs to apply: a file of another user with its owner's
 // journal or log opens with it applied.
 TEST_F(SideFiles, TheFileOwnersJournalOrLogIsApplied)
