@@ -101,14 +101,19 @@ void CheckPageList(ado::Connection& cn, const QString& sql)
         vb::CInt(rs.Field(u"Form_ID"_s));
 }
 
-// Whether opening the file writes beside it: it recovers a journal or write-ahead log there, or
-// the file keeps a write-ahead log (its header's read version is 2), which opening makes.
-bool OpeningWritesBeside(const QString& file)
+// Whether opening the file recovers a journal or write-ahead log beside it (which writes).
+bool NeedsRecovery(const QString& file)
+{
+    return HasDatabaseHeader(file) &&
+           (HasHotJournal(file) || QFileInfo::exists(ado::SideFilePath(file, u"-wal")));
+}
+
+// Whether the file keeps a write-ahead log (its header's read version is 2), which opening
+// makes beside it.
+bool KeepsLog(const QString& file)
 {
     const QByteArray header = vb::ReadFileStart(file, 20);
-    return HasDatabaseHeader(file) &&
-           (HasHotJournal(file) || QFileInfo::exists(ado::SideFilePath(file, u"-wal")) ||
-            (header.size() == 20 && header[18] == 2));
+    return HasDatabaseHeader(file) && header.size() == 20 && header[18] == 2;
 }
 
 // A private copy of a house file with the journal or write-ahead log beside it, so that what
@@ -606,16 +611,17 @@ FileCheck CheckHouseFile(const QString& path)
     std::optional<QTemporaryDir> scratch;
     try {
         // A journal or log left by a save that failed is recovered as on any open, but in a
-        // copy; without one, the file itself is only read, where it lies.
+        // copy; without one, the file itself is only read, where it lies (a file that keeps a
+        // log as it lies, so that no log is made beside it).
         QString copy;
-        if (OpeningWritesBeside(file)) {
+        if (NeedsRecovery(file)) {
             scratch.emplace();
             copy = CopyForCheck(file, *scratch);
         }
-        if (copy.isEmpty())
-            cn.Open(path, ado::OpenMode::ReadOnly);
-        else
+        if (!copy.isEmpty())
             cn.Open(copy);
+        else
+            cn.Open(path, KeepsLog(file) ? ado::OpenMode::Immutable : ado::OpenMode::ReadOnly);
     } catch (const vb::VbError& e) {
         return ProblemOpening(e, path);
     }

@@ -362,27 +362,37 @@ TEST_F(SideFiles, ReadOnlyDiskIsSaidAsSuch)
 }
 
 // Opening a house file without a journal or log beside it writes nothing: no copy of it goes to
-// the temporary folder, however large the file.
+// the temporary folder, however large the file, also where the file keeps a write-ahead log
+// (made so by another program) and has none beside it yet.
 TEST_F(SideFiles, OpeningWritesNoCopy)
 {
-    const QString path = makeHouseFile(u"large.tvm"_s);
-    ASSERT_TRUE(QFile::resize(path, qint64(1) << 30));
-    const QString scratch = folder() + u"/scratch"_s;
-    ASSERT_TRUE(QDir().mkdir(scratch));
-    const QByteArray previous = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(scratch));
-    const int64_t room = int64_t(1) << 40;
-    {
-        vb::FileWriteFault counter(scratch, vb::FileWriteFault::DiskFull, room);
-        start(path);
-        EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
-        EXPECT_EQ(g_HouseFilePath, path);
-        EXPECT_EQ(counter.room(), room) << "bytes written into the temporary folder";
+    for (const bool keepsLog : {false, true}) {
+        SCOPED_TRACE(keepsLog ? "keeps a write-ahead log" : "rollback journal");
+        TearDown();
+        SetUp();
+        const QString path = makeHouseFile(u"large.tvm"_s);
+        if (keepsLog) {
+            exec(path, u"PRAGMA journal_mode = WAL"_s);
+            ASSERT_FALSE(QFileInfo::exists(path + u"-wal"_s));
+        }
+        ASSERT_TRUE(QFile::resize(path, qint64(1) << 30));
+        const QString scratch = folder() + u"/scratch"_s;
+        ASSERT_TRUE(QDir().mkdir(scratch));
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(scratch));
+        const int64_t room = int64_t(1) << 40;
+        {
+            vb::FileWriteFault counter(scratch, vb::FileWriteFault::DiskFull, room);
+            start(path);
+            EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+            EXPECT_EQ(g_HouseFilePath, path);
+            EXPECT_EQ(counter.room(), room) << "bytes written into the temporary folder";
+        }
+        if (previous.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previous);
     }
-    if (previous.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", previous);
 }
 
 } // namespace
