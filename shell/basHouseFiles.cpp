@@ -214,6 +214,11 @@ void ReportRefusedFile(const FileCheck& check, const QString& path, const QStrin
         text = u"This house file was being saved when a program stopped. Putting it right needs "
                "writing to the file, but the disk that holds it is read-only, so it cannot be opened:"_s;
         break;
+    case FileProblem::NoRoomToRecover:
+        text = u"This house file was being saved when a program stopped. Putting it right is tried "
+               "first on a copy of it, but the copy could not be made in the temporary folder (its "
+               "disk may be full), so it cannot be opened:"_s;
+        break;
     case FileProblem::ForeignSideFile:
         text = ForeignSideFileRefusal(check.sideFile, u"the house file cannot be opened:"_s);
         break;
@@ -617,6 +622,10 @@ FileCheck CheckHouseFile(const QString& path)
         if (NeedsRecovery(file)) {
             scratch.emplace();
             copy = CopyForCheck(file, *scratch);
+            if (copy.isEmpty()) {
+                check.problem = FileProblem::NoRoomToRecover;
+                return check;
+            }
         }
         if (!copy.isEmpty())
             cn.Open(copy);
