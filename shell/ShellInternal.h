@@ -61,7 +61,8 @@ enum class FileProblem {
     ForeignSideFile,   // another user's journal or log beside the file (`sideFile` names it)
     Unreadable,        // the user may not read the file or look into its folder
     LinkLoop,          // symbolic links that lead round in a circle
-    ProgramFile        // the template or the control database, which are never written
+    ProgramFile,       // the template or the control database, which are never written
+    NoRoomToRecover    // a save that stopped is put right on a copy first, which could not be made
 };
 
 struct FileCheck {

@@ -29,6 +29,8 @@
 #include <functional>
 #include <optional>
 
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace shell_internal;
 
@@ -72,12 +74,12 @@ bool HasDatabaseHeader(const QString& path)
 constexpr const char16_t* SideFileSuffixes[] = {u"-journal", u"-wal", u"-shm"};
 
 // A journal, log or shared-memory file beside the database that is not a plain file (SQLite
-// would wait on a FIFO there).
+// would wait on a FIFO there) or is a symbolic link, which SQLite never opens.
 bool HasSpecialSideFile(const QString& path)
 {
     for (const char16_t* suffix : SideFileSuffixes) {
-        const QString side = ado::SideFilePath(path, suffix);
-        if (QFileInfo::exists(side) && !vb::IsRegularFile(side)) return true;
+        const QFileInfo side(ado::SideFilePath(path, suffix));
+        if (side.isSymLink() || (side.exists() && !vb::IsRegularFile(side.filePath()))) return true;
     }
     return false;
 }
@@ -99,14 +101,19 @@ void CheckPageList(ado::Connection& cn, const QString& sql)
         vb::CInt(rs.Field(u"Form_ID"_s));
 }
 
-// Whether opening the file writes beside it: it recovers a journal or write-ahead log there, or
-// the file keeps a write-ahead log (its header's read version is 2), which opening makes.
-bool OpeningWritesBeside(const QString& file)
+// Whether opening the file recovers a journal or write-ahead log beside it (which writes).
+bool NeedsRecovery(const QString& file)
+{
+    return HasDatabaseHeader(file) &&
+           (HasHotJournal(file) || QFileInfo::exists(ado::SideFilePath(file, u"-wal")));
+}
+
+// Whether the file keeps a write-ahead log (its header's read version is 2), which opening
+// makes beside it.
+bool KeepsLog(const QString& file)
 {
     const QByteArray header = vb::ReadFileStart(file, 20);
-    return HasDatabaseHeader(file) &&
-           (HasHotJournal(file) || QFileInfo::exists(ado::SideFilePath(file, u"-wal")) ||
-            (header.size() == 20 && header[18] == 2));
+    return HasDatabaseHeader(file) && header.size() == 20 && header[18] == 2;
 }
 
 // A private copy of a house file with the journal or write-ahead log beside it, so that what
@@ -207,6 +214,11 @@ void ReportRefusedFile(const FileCheck& check, const QString& path, const QStrin
         text = u"This house file was being saved when a program stopped. Putting it right needs "
                "writing to the file, but the disk that holds it is read-only, so it cannot be opened:"_s;
         break;
+    case FileProblem::NoRoomToRecover:
+        text = u"This house file was being saved when a program stopped. Putting it right is tried "
+               "first on a copy of it, but the copy could not be made in the temporary folder (its "
+               "disk may be full), so it cannot be opened:"_s;
+        break;
     case FileProblem::ForeignSideFile:
         text = ForeignSideFileRefusal(check.sideFile, u"the house file cannot be opened:"_s);
         break;
@@ -292,13 +304,15 @@ QString AdviceAfter(SaveFailure failure)
     return u"Your answers are still open; save them again, perhaps under another name."_s;
 }
 
-// The one message of a save that failed, naming the file and saying what happened.
-void ReportFailedSave(const QString& path, SaveFailure failure, const QString& link = {})
+// The one message of a save that failed, naming the file and saying what happened; `other` is
+// the link not followed or the other user's journal or log (looked for beside path if not given).
+void ReportFailedSave(const QString& path, SaveFailure failure, const QString& other = {})
 {
-    const QString other = failure == SaveFailure::ForeignSideFile ? ado::ForeignSideFile(path) : link;
+    const QString named =
+        failure == SaveFailure::ForeignSideFile && other.isEmpty() ? ado::ForeignSideFile(path) : other;
     vb::Trap::silent()([&] {
         forms::MsgBox(u"Your house could not be saved to this file:"_s + CrLf() + path + CrLf() + CrLf() +
-                          CauseOf(failure, path, other) + u' ' + AdviceAfter(failure),
+                          CauseOf(failure, path, named) + u' ' + AdviceAfter(failure),
                       forms::vbCritical, FileErrorTitle());
     });
 }
@@ -438,6 +452,12 @@ bool SaveCopyAs(const QString& name, const QString& file, bool isOpenFile)
 {
     try {
         if (!vb::IsWritableFile(file) || QFileInfo(file).isDir()) throw vb::VbError::pathFileAccess();
+        // The new file is the user's: another user's journal or log beside it would keep it
+        // from opening, or be put into it.
+        if (const QString side = ado::ForeignSideFile(file, ::geteuid()); !side.isEmpty()) {
+            ReportFailedSave(name, SaveFailure::ForeignSideFile, side);
+            return false;
+        }
         BuildEstimateInto(file);
     } catch (const vb::VbError& e) {
         ReportFailedSave(name, FailureOf(e, file, true));
@@ -588,7 +608,7 @@ FileCheck CheckHouseFile(const QString& path)
         check.problem = FileProblem::ForeignSideFile;
         return check;
     }
-    if (HasSpecialSideFile(path)) {
+    if (HasSpecialSideFile(file)) {
         check.problem = FileProblem::Damaged;
         return check;
     }
@@ -596,16 +616,21 @@ FileCheck CheckHouseFile(const QString& path)
     std::optional<QTemporaryDir> scratch;
     try {
         // A journal or log left by a save that failed is recovered as on any open, but in a
-        // copy; without one, the file itself is only read, where it lies.
+        // copy; without one, the file itself is only read, where it lies (a file that keeps a
+        // log as it lies, so that no log is made beside it).
         QString copy;
-        if (OpeningWritesBeside(file)) {
+        if (NeedsRecovery(file)) {
             scratch.emplace();
             copy = CopyForCheck(file, *scratch);
+            if (copy.isEmpty()) {
+                check.problem = FileProblem::NoRoomToRecover;
+                return check;
+            }
         }
-        if (copy.isEmpty())
-            cn.Open(path, ado::OpenMode::ReadOnly);
-        else
+        if (!copy.isEmpty())
             cn.Open(copy);
+        else
+            cn.Open(path, KeepsLog(file) ? ado::OpenMode::Immutable : ado::OpenMode::ReadOnly);
     } catch (const vb::VbError& e) {
         return ProblemOpening(e, path);
     }

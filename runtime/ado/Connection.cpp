@@ -22,6 +22,18 @@ namespace
 // How long a statement waits for another connection's write to end before it fails as busy.
 constexpr int BusyWaitMs = 3000;
 
+// A file's name as a URI that reads it immutable.
+QByteArray immutableUri(const QByteArray& file)
+{
+    QByteArray uri = "file:";
+    for (const char c : file) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+        uri += plain ? QByteArray(1, c) : '%' + QByteArray::number(uchar(c), 16).rightJustified(2, '0');
+    }
+    return uri + "?immutable=1";
+}
+
 } // namespace
 
 vb::VbError engineError(sqlite3* db, const QString& context, const QString& source)
@@ -61,12 +73,14 @@ void Connection::Open(const QString& path, OpenMode mode)
     file = info.absoluteFilePath();
 
     // A file the seam marks read-only opens as SQLite opens a write-protected file.
-    const bool readOnly = mode == OpenMode::ReadOnly || !vb::IsWritableFile(file);
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const bool immutable = mode == OpenMode::Immutable;
+    const bool readOnly = immutable || mode == OpenMode::ReadOnly || !vb::IsWritableFile(file);
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | (immutable ? SQLITE_OPEN_URI : 0);
     // Writes that a test makes fail go through the file system that fails them.
     const char* vfs = faultVfsWanted(file) ? faultVfsName() : fileVfsName();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, vfs);
+    const QByteArray name = immutable ? immutableUri(QFile::encodeName(file)) : QFile::encodeName(file);
+    const int rc = sqlite3_open_v2(name.constData(), &db, flags, vfs);
     auto fail = [&](const QString& what) {
         const QString message =
             QStringLiteral("%1 '%2': %3").arg(what, path, QString::fromUtf8(sqlite3_errmsg(db)));

@@ -12,7 +12,9 @@ struct sqlite3;
 namespace ado
 {
 
-enum class OpenMode { ReadWrite, ReadOnly };
+// Immutable: read as it lies, without a lock, and nothing beside the file is read or made (no
+// journal, log or shared memory); for a file with nothing beside it to recover.
+enum class OpenMode { ReadWrite, ReadOnly, Immutable };
 enum ObjectState { adStateClosed = 0, adStateOpen = 1 };
 // How a connection's file stands against what the connection last read or wrote.
 enum class DiskState { Unchanged, Changed, Gone };

@@ -377,13 +377,16 @@ bool RefusedSideFile(sqlite3* db)
     return db && sqlite3_extended_errcode(db) == ForeignSideFileCode;
 }
 
-QString ForeignSideFile(const QString& name)
+QString ForeignSideFile(const QString& name, std::optional<uid_t> owner)
 {
     // Beside the file itself, as SQLite looks for them.
     const QString canonical = QFileInfo(name).canonicalFilePath();
     const QString database = canonical.isEmpty() ? name : canonical;
     struct stat st;
-    if (::stat(QFile::encodeName(database).constData(), &st) != 0) return {};
+    if (owner)
+        st.st_uid = *owner;
+    else if (::stat(QFile::encodeName(database).constData(), &st) != 0)
+        return {};
     for (const char16_t* suffix : {u"-journal", u"-wal", u"-shm"}) {
         const QString side = SideFilePath(database, suffix);
         // The shared memory of a log is used only with the log.

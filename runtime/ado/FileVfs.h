@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
+#include <sys/types.h>
+
 struct sqlite3;
 
 // The SQLite file system every connection uses: the system's own, for every path and name the
@@ -23,8 +27,9 @@ QString SideFilePath(const QString& database, QStringView suffix);
 // Whether the last failure on a connection was such a side file refused.
 bool RefusedSideFile(sqlite3* db);
 // The side file beside a database that would be refused (the shared memory of a log only beside
-// a log); empty when there is none. Follows the database's name through its links.
-QString ForeignSideFile(const QString& database);
+// a log); empty when there is none. Follows the database's name through its links. `owner` is
+// the owner the database is to have (a file about to be written); its present owner without.
+QString ForeignSideFile(const QString& database, std::optional<uid_t> owner = std::nullopt);
 // The descriptor through which a connection reads its main database file; -1 when unknown.
 int DatabaseDescriptor(sqlite3* db);
 

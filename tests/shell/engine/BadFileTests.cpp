@@ -526,6 +526,63 @@ TEST_F(BadHouseFiles, HalfSavedFileWithoutWriteAccessIsSaidAsSuch)
         }
 }
 
+// Putting such a file right is tried first on a copy in the temporary folder: where that copy
+// cannot be made (the folder's disk is full), the message says so, not that the file is damaged,
+// and nothing changes on disk.
+TEST_F(BadHouseFiles, HalfSavedFileWithoutRoomForItsCopyIsSaidAsSuch)
+{
+    const QString path = makeHouseFileAway();
+    makeHalfSaved(path);
+    const QByteArray file = contents(path);
+    const QByteArray journal = contents(path + u"-journal"_s);
+    const QString scratch = folder() + u"/scratch"_s;
+    ASSERT_TRUE(QDir().mkdir(scratch));
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(scratch));
+    {
+        vb::FileWriteFault full(scratch, vb::FileWriteFault::DiskFull);
+        start(path);
+    }
+    if (previous.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previous);
+    EXPECT_EQ(prompts(), QStringList({u"This house file was being saved when a program stopped. Putting it right "
+                                      "is tried first on a copy of it, but the copy could not be made in the "
+                                      "temporary folder (its disk may be full), so it cannot be opened:\r\n"_s +
+                                      path}));
+    EXPECT_TRUE(IsUntitled());
+    EXPECT_EQ(contents(path), file);
+    EXPECT_EQ(contents(path + u"-journal"_s), journal);
+}
+
+// SQLite never opens a journal or log through a symbolic link, even one of the user's own to
+// their own half-saved file's journal: the file is refused with the one message for a damaged
+// file, never the error box, and the file and the journal stay as they were.
+TEST_F(BadHouseFiles, LinkAsTheJournalIsRefusedPlainly)
+{
+    for (const char* to : {"the journal moved away", "nowhere"}) {
+        SCOPED_TRACE(to);
+        TearDown();
+        SetUp();
+        const QString path = makeHouseFileAway();
+        makeHalfSaved(path);
+        const QString journal = path + u"-journal"_s;
+        const QString moved = path + u".kept"_s;
+        ASSERT_TRUE(QFile::rename(journal, moved));
+        ASSERT_TRUE(QFile::link(qstrcmp(to, "nowhere") == 0 ? path + u".gone"_s : moved, journal));
+        const QByteArray before = contents(path);
+        const QByteArray kept = contents(moved);
+
+        start(path);
+        EXPECT_EQ(prompts(), QStringList({Damaged + path}));
+        EXPECT_TRUE(IsUntitled());
+        EXPECT_EQ(contents(path), before);
+        EXPECT_EQ(contents(moved), kept);
+        EXPECT_TRUE(QFileInfo(journal).isSymLink());
+    }
+}
+
 // Saves that fail, through the file layer's write-fault seam.
 class FailedSaves : public BadHouseFiles
 {

@@ -158,6 +158,42 @@ TEST_F(SideFiles, AnotherUsersJournalOrLogIsNeverApplied)
     }
 }
 
+// Save As onto a name with another user's journal or log beside it writes nothing: the new file
+// would be the user's, so the journal or log would keep it from opening (where the user cannot
+// remove it) or be put into it. Said in the words of a save refused for it.
+TEST_F(SideFiles, SaveAsBesideAnotherUsersJournalOrLogWritesNothing)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "files of another user are made as root";
+    for (const bool writeAheadLog : {false, true})
+        for (const bool targetExists : {false, true}) {
+            SCOPED_TRACE(writeAheadLog ? "write-ahead log" : "rollback journal");
+            SCOPED_TRACE(targetExists ? "onto a house file" : "a new name");
+            TearDown();
+            SetUp();
+            const QString target = makeHouseFile(u"target.tvm"_s);
+            const QString side = plantSideFile(target, writeAheadLog);
+            chownTo(side, Stranger);
+            if (!targetExists) {
+                ASSERT_TRUE(QFile::remove(target));
+            }
+            const QByteArray before = contents(target);
+            const QByteArray sideBefore = contents(side);
+            start();
+            go(10);
+            g_HomeData->setNumBedrooms(6);
+            boxes->clear();
+            boxes->answer(forms::vbYes);
+            dialogs->choose(target);
+            FileSaveAs();
+            EXPECT_EQ(prompts(), QStringList({saveFailureMessage(target, SaveCause::ForeignSideFile, side)}));
+            EXPECT_EQ(QFileInfo::exists(target), targetExists);
+            EXPECT_EQ(contents(target), before);
+            EXPECT_EQ(contents(side), sideBefore);
+            EXPECT_TRUE(IsUntitled());
+            EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(6));
+        }
+}
+
 // The file owner's journal or log is theirs to apply: a file of another user with its owner's
 // journal or log opens with it applied.
 TEST_F(SideFiles, TheFileOwnersJournalOrLogIsApplied)
@@ -326,27 +362,37 @@ TEST_F(SideFiles, ReadOnlyDiskIsSaidAsSuch)
 }
 
 // Opening a house file without a journal or log beside it writes nothing: no copy of it goes to
-// the temporary folder, however large the file.
+// the temporary folder, however large the file, also where the file keeps a write-ahead log
+// (made so by another program) and has none beside it yet.
 TEST_F(SideFiles, OpeningWritesNoCopy)
 {
-    const QString path = makeHouseFile(u"large.tvm"_s);
-    ASSERT_TRUE(QFile::resize(path, qint64(1) << 30));
-    const QString scratch = folder() + u"/scratch"_s;
-    ASSERT_TRUE(QDir().mkdir(scratch));
-    const QByteArray previous = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(scratch));
-    const int64_t room = int64_t(1) << 40;
-    {
-        vb::FileWriteFault counter(scratch, vb::FileWriteFault::DiskFull, room);
-        start(path);
-        EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
-        EXPECT_EQ(g_HouseFilePath, path);
-        EXPECT_EQ(counter.room(), room) << "bytes written into the temporary folder";
+    for (const bool keepsLog : {false, true}) {
+        SCOPED_TRACE(keepsLog ? "keeps a write-ahead log" : "rollback journal");
+        TearDown();
+        SetUp();
+        const QString path = makeHouseFile(u"large.tvm"_s);
+        if (keepsLog) {
+            exec(path, u"PRAGMA journal_mode = WAL"_s);
+            ASSERT_FALSE(QFileInfo::exists(path + u"-wal"_s));
+        }
+        ASSERT_TRUE(QFile::resize(path, qint64(1) << 30));
+        const QString scratch = folder() + u"/scratch"_s;
+        ASSERT_TRUE(QDir().mkdir(scratch));
+        const QByteArray previous = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(scratch));
+        const int64_t room = int64_t(1) << 40;
+        {
+            vb::FileWriteFault counter(scratch, vb::FileWriteFault::DiskFull, room);
+            start(path);
+            EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+            EXPECT_EQ(g_HouseFilePath, path);
+            EXPECT_EQ(counter.room(), room) << "bytes written into the temporary folder";
+        }
+        if (previous.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previous);
     }
-    if (previous.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", previous);
 }
 
 } // namespace
