@@ -243,7 +243,8 @@ bool openedAsLookedAt(const File& file, const struct stat& before, uid_t databas
     const auto* start = reinterpret_cast<const SystemFileStart*>(file.file.real);
     struct stat open;
     if (start->vfs != file.realVfs || ::fstat(start->descriptor, &open) != 0) return true;
-    if (before.st_ino == 0) return open.st_size == 0;
+    // One made just now: empty, and this user's or the database owner's, as SQLite makes it.
+    if (before.st_ino == 0) return open.st_size == 0 && mayApply(open, nullptr, databaseOwner);
     return open.st_dev == before.st_dev && open.st_ino == before.st_ino &&
            mayApply(open, nullptr, databaseOwner);
 }
