@@ -16,8 +16,8 @@ RateProblem interestRateProblem(float yearlyPercent)
 {
     if (yearlyPercent < 0) return RateProblem::BelowZero;
     const bool payable =
-        std::isfinite(monthlyPrincipalInterest(1, double(monthlyRateSingle(yearlyPercent)))) &&
-        std::isfinite(monthlyPrincipalInterest(1, monthlyRateDouble(double(yearlyPercent))));
+        std::isfinite(monthlyPrincipalInterest(kLargestLoan, double(monthlyRateSingle(yearlyPercent)))) &&
+        std::isfinite(monthlyPrincipalInterest(kLargestLoan, monthlyRateDouble(double(yearlyPercent))));
     return payable ? RateProblem::None : RateProblem::NoPayment;
 }
 

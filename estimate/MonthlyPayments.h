@@ -32,8 +32,12 @@ inline double monthlyRateDouble(double yearlyPercent)
 // What keeps the payments from being worked out at a yearly rate in percent.
 enum class RateProblem { None, BelowZero, NoPayment };
 
-// The one rule for the rates the payments take: 0 or more, and a monthly payment that is an
-// amount, its monthly rate worked out in single precision and in double alike.
+// A loan larger than any house's price: the payment at a rate the payments take is an amount
+// on it, so on every loan (the loan grows with the rate over the months before the division).
+inline constexpr double kLargestLoan = 1e12;
+
+// The one rule for the rates the payments take: 0 or more, and a monthly payment on the largest
+// loan that is an amount, its monthly rate worked out in single precision and in double alike.
 RateProblem interestRateProblem(float yearlyPercent);
 
 inline bool isPayableInterestRate(float yearlyPercent)

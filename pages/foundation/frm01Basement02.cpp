@@ -117,8 +117,10 @@ void frm01Basement02::CalcForm()
         trap([&] { home.setBasementSqFt(home.MainFloorSqFt()); });
     } else if (i == 1) {
         trap([&] { home.setFoundationType(kPartial); });
-        // An emptied box holds no area: the stored one stays until the entry passes validation.
-        if (const auto area = wholeNumber(txtData1)) trap([&] { home.setBasementSqFt(*area); });
+        // An emptied box, or an area too small for a partial basement (typed, then the option
+        // chosen again), is not taken: the stored one stays until the entry passes validation.
+        const auto area = wholeNumber(txtData1);
+        if (area && *area >= estimate::kMinPartialBasementSqFt) trap([&] { home.setBasementSqFt(*area); });
     }
 }
 

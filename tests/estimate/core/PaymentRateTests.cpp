@@ -10,9 +10,9 @@ namespace
 
 using estimate::RateProblem;
 
-// The rates the payments take: none below zero, none whose monthly payment is no amount in
-// single or double precision. A yearly rate above about 7,400 percent grows past any double
-// over 360 months.
+// The rates the payments take: none below zero, none whose monthly payment on the largest loan
+// is no amount in single or double precision. A yearly rate above about 6,800 percent grows such
+// a loan past any double over 360 months; one above about 7,400 percent a loan of a dollar.
 TEST(PaymentRate, TheRatesThePaymentsTake)
 {
     struct Case {
@@ -25,7 +25,9 @@ TEST(PaymentRate, TheRatesThePaymentsTake)
         {4.0f, RateProblem::None},
         {6.125f, RateProblem::None},
         {9.0f, RateProblem::None},
-        {7000.0f, RateProblem::None},
+        {6000.0f, RateProblem::None},
+        {7000.0f, RateProblem::NoPayment},
+        {7300.0f, RateProblem::NoPayment},
         {-0.125f, RateProblem::BelowZero},
         {-2400.0f, RateProblem::BelowZero},
         {-std::numeric_limits<float>::infinity(), RateProblem::BelowZero},
@@ -40,10 +42,12 @@ TEST(PaymentRate, TheRatesThePaymentsTake)
         EXPECT_EQ(estimate::interestRateProblem(c.rate), c.problem);
         EXPECT_EQ(estimate::isPayableInterestRate(c.rate), c.problem == RateProblem::None);
         if (c.problem == RateProblem::None) {
-            EXPECT_TRUE(std::isfinite(
-                estimate::monthlyPrincipalInterest(600000, double(estimate::monthlyRateSingle(c.rate)))));
-            EXPECT_TRUE(std::isfinite(
-                estimate::monthlyPrincipalInterest(600000, estimate::monthlyRateDouble(double(c.rate)))));
+            for (double loan : {1.0, 600000.0, estimate::kLargestLoan}) {
+                EXPECT_TRUE(std::isfinite(
+                    estimate::monthlyPrincipalInterest(loan, double(estimate::monthlyRateSingle(c.rate)))));
+                EXPECT_TRUE(std::isfinite(
+                    estimate::monthlyPrincipalInterest(loan, estimate::monthlyRateDouble(double(c.rate)))));
+            }
         }
     }
 }

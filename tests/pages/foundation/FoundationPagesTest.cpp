@@ -191,6 +191,32 @@ TEST(BasementSizePage, SwitchingToFullHidesTheAreaAndStoresTheMainFloorAtOnce)
     EXPECT_EQ(g_HomeData->BasementSqFt(), 1500);
 }
 
+// Choosing Partial again takes a typed area at once, but never one the page refuses: the record
+// keeps only answers a house file may hold (the working copy kept at a logout is written from it
+// without the page's checks).
+TEST(BasementSizePage, ChoosingPartialAgainTakesATypedAreaOnlyWhereThePageTakesIt)
+{
+    struct Case {
+        const char* typed;
+        int stored;
+    } cases[] = {{"99", 1500}, {"0", 1500}, {"249", 1500}, {"250", 250}, {"640", 640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        g_HomeData->setMainFloorSqFt(1500);
+        g_HomeData->setFoundationType(4);
+        g_HomeData->setBasementSqFt(800);
+        showPage(17);
+        areaBox()->clear();
+        type(areaBox(), QString::fromLatin1(c.typed));
+        option(QStringLiteral("optBasement"), 0)->click();
+        option(QStringLiteral("optBasement"), 1)->click();
+        EXPECT_EQ(g_HomeData->FoundationType(), 4);
+        EXPECT_EQ(g_HomeData->BasementSqFt(), c.stored);
+        EXPECT_NO_THROW(g_HomeData->CheckAnswers());
+        EXPECT_EQ(areaBox()->text(), QString::fromLatin1(c.typed));
+    }
+}
+
 TEST(BasementSizePage, ChoosingPartialFocusesTheAreaWithTheWholeEntrySelected)
 {
     for (int stored : {3, 4}) {

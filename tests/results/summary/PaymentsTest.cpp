@@ -208,6 +208,8 @@ TEST(PaymentsPage, RateThePaymentsCannotUseIsRefusedNamingIt)
         {"6.x25", Take::Enter, "The interest rate \"6.x25\" is not a number."},
         {"99999", Take::Enter, "No monthly payment can be worked out at an interest rate of 99999."},
         {"1e39", Take::Tab, "No monthly payment can be worked out at an interest rate of 1e39."},
+        // A payment on a loan of a dollar, but none on this house's loan.
+        {"7300", Take::Enter, "No monthly payment can be worked out at an interest rate of 7300."},
         {"-2", Take::Tab, "The interest rate -2 is below zero."},
         {"-0.125", Take::Back, "The interest rate -0.125 is below zero."},
         {"", Take::Enter, "The interest rate is empty."},
