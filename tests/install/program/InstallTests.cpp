@@ -229,6 +229,12 @@ TEST_F(InstalledProgram, LaysOutOneProgramFolderAndTheDesktopFiles)
     EXPECT_FALSE(QFileInfo::exists(programFolder() + QStringLiteral("/" TAVIMOOR_BUILD_TREE_MARK)));
     EXPECT_TRUE(QFileInfo::exists(QStringLiteral(TAVIMOOR_BUILD_DIR "/bin/" TAVIMOOR_BUILD_TREE_MARK)));
     EXPECT_TRUE(QFileInfo(installed(u"bin/tavimoor"_s)).isExecutable());
+    // The template and the control database are only read, whoever owns the install.
+    for (const char16_t* data : {u"lib/tavimoor/HomeControl.cfg", u"lib/tavimoor/Tmplt.cfg"})
+        EXPECT_EQ(QFileInfo(installed(QString::fromUtf16(data))).permissions() &
+                      (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther),
+                  QFileDevice::Permissions())
+            << QString::fromUtf16(data).toStdString();
 
     const QString entry = installed(u"share/applications/tavimoor.desktop"_s);
     const QString validator = QStandardPaths::findExecutable(u"desktop-file-validate"_s);
