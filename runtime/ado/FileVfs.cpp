@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -224,17 +223,16 @@ std::optional<uid_t> databaseOwner(sqlite3_filename sideFile, int longest)
 }
 
 // Whether a journal or log (and, beside a log, the shared memory SQLite keeps with it) may be
-// applied to its database. `before` tells what lay under the side file's name.
-bool sideFilesAllowed(sqlite3_filename name, const char* systemName, int flags, int longest,
+// applied to its database, whose owner is `owner`. `before` tells what lay under the side file's
+// name.
+bool sideFilesAllowed(sqlite3_filename name, const char* systemName, int flags, int longest, uid_t owner,
                       struct stat* before)
 {
-    const std::optional<uid_t> owner = databaseOwner(name, longest);
-    if (!owner) return true; // no database to apply it to: SQLite fails on its own
-    if (!sideFileAllowed(systemName, *owner, before)) return false;
+    if (!sideFileAllowed(systemName, owner, before)) return false;
     if (!(flags & SQLITE_OPEN_WAL)) return true;
     const QByteArray memory = QByteArray(sqlite3_filename_database(name)) + "-shm";
     const SystemName systemMemory(memory.constData(), longest);
-    return sideFileAllowed(systemMemory.name(memory.constData()), *owner);
+    return sideFileAllowed(systemMemory.name(memory.constData()), owner);
 }
 
 // After the open: the file opened is the one looked at, or a new empty one.
@@ -259,9 +257,12 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
     // SQLite's own file system keeps the name it is given while the file is open.
     file->name = new SystemName(name, longest);
     const bool sideFile = name && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL));
+    // Without a database to apply it to, SQLite fails on its own.
+    std::optional<uid_t> owner;
+    if (sideFile) owner = databaseOwner(name, longest);
     struct stat before {
     };
-    if (sideFile && !sideFilesAllowed(name, file->name->name(name), flags, longest, &before)) {
+    if (owner && !sideFilesAllowed(name, file->name->name(name), flags, longest, *owner, &before)) {
         delete file->name;
         file->name = nullptr;
         return ForeignSideFileCode;
@@ -272,13 +273,10 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
     int rc = base(vfs)->xOpen(base(vfs), file->name->name(name), file->file.real, flags, outFlags);
     file->descriptor = -1;
     // Another user's file may have taken the name meanwhile.
-    if (rc == SQLITE_OK && sideFile && file->file.real->pMethods) {
-        const std::optional<uid_t> owner = databaseOwner(name, longest);
-        if (owner && !openedAsLookedAt(*file, before, *owner)) {
-            file->file.real->pMethods->xClose(file->file.real);
-            file->file.real->pMethods = nullptr;
-            rc = ForeignSideFileCode;
-        }
+    if (rc == SQLITE_OK && owner && file->file.real->pMethods && !openedAsLookedAt(*file, before, *owner)) {
+        file->file.real->pMethods->xClose(file->file.real);
+        file->file.real->pMethods = nullptr;
+        rc = ForeignSideFileCode;
     }
     if (file->file.real->pMethods) {
         file->file.base.pMethods = methodsOf(file->file.real->pMethods->iVersion);
@@ -388,10 +386,10 @@ QString ForeignSideFile(const QString& name, std::optional<uid_t> owner)
         st.st_uid = *owner;
     else if (::stat(QFile::encodeName(database).constData(), &st) != 0)
         return {};
-    for (const char16_t* suffix : {u"-journal", u"-wal", u"-shm"}) {
-        const QString side = SideFilePath(database, suffix);
+    for (const char* suffix : SideSuffixes) {
+        const QString side = SideFilePath(database, QString::fromLatin1(suffix));
         // The shared memory of a log is used only with the log.
-        if (suffix == std::u16string_view(u"-shm") && !QFileInfo::exists(SideFilePath(database, u"-wal")))
+        if (std::strcmp(suffix, "-shm") == 0 && !QFileInfo::exists(SideFilePath(database, u"-wal")))
             continue;
         if (!sideFileAllowed(QFile::encodeName(side).constData(), st.st_uid)) return side;
     }
