@@ -146,6 +146,11 @@ QByteArray folderPart(const QByteArray& file)
     return slash <= 0 ? QByteArrayLiteral("/") : file.left(slash);
 }
 
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // The kernel's rule for links in shared folders (fs.protected_symlinks), applied whatever the
 // system's setting: in a sticky folder that everyone may write to, only the user's own links
 // and the folder owner's are followed.
@@ -220,8 +225,7 @@ bool IsSameFile(const QString& a, const QString& b)
     struct stat second {
     };
     return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && sameFile(first, second);
 }
 
 QByteArray ReadFileStart(const QString& path, qint64 count)
@@ -389,11 +393,6 @@ bool isTemporaryName(const QByteArray& entry, const QByteArray& stemName, QByteA
             return true;
         }
     return false;
-}
-
-bool sameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Whether name is still the file open on fd.
