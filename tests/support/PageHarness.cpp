@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtWidgets/qtestsupport_widgets.h>
 
 namespace pagetest
 {
@@ -155,6 +156,14 @@ void processEvents()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+bool activateMainWindow()
+{
+    if (!g_frmMain) return false;
+    g_frmMain->show();
+    QApplication::setActiveWindow(g_frmMain.data());
+    return QTest::qWaitForWindowActive(g_frmMain.data());
 }
 
 QWidget* currentPage()

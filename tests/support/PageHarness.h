@@ -25,6 +25,10 @@ std::string boxLog();
 // clicked, as every test but one wants, or one without the event.
 void registerStandInButton(bool raisesClick = true);
 
+// Shows the main window and makes it the active window, as the user has it; false when there is
+// no main window or it did not become active.
+bool activateMainWindow();
+
 // Shows a page through the page engine as a move from the page now shown would (leaving
 // first when it is already on show, so that it opens fresh).
 QWidget* showPage(int formId);

@@ -24,13 +24,7 @@ protected:
     static void SetUpTestSuite() { ASSERT_EQ(DllRegisterServer(&com::ComponentRegistry::instance()), 0); }
     static void TearDownTestSuite() { registerStandInButton(); }
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(g_frmMain);
-        g_frmMain->show();
-        QApplication::setActiveWindow(g_frmMain.data());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(g_frmMain.data()));
-    }
+    void SetUp() override { ASSERT_TRUE(activateMainWindow()); }
 
     // A control's name for messages: its object name, else its class.
     static QString nameOf(const QWidget* w)

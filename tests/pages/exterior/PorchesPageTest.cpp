@@ -2,11 +2,9 @@
 
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
-#include "shell/frmMain.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -37,9 +35,7 @@ TEST(PorchesPage, AreasAreStoredAndTakeFourDigits)
 // with no message, and the rear porch typed beside it is stored too.
 TEST(PorchesPage, AnEmptiedPorchIsNoPorchAndIsNotPriced)
 {
-    g_frmMain->show();
-    QApplication::setActiveWindow(g_frmMain.data());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(g_frmMain.data()));
+    ASSERT_TRUE(activateMainWindow());
     const auto totalWith = [](int front, int rear) {
         g_HomeData->setFrontPorchSqFt(front);
         g_HomeData->setRearPorchSqFt(rear);

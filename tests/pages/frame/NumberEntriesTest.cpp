@@ -2,7 +2,6 @@
 
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
-#include "shell/frmMain.h"
 
 #include <gtest/gtest.h>
 
@@ -85,13 +84,7 @@ const EntryCase Cases[] = {
 class NumberEntries : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(g_frmMain);
-        g_frmMain->show();
-        QApplication::setActiveWindow(g_frmMain.data());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(g_frmMain.data()));
-    }
+    void SetUp() override { ASSERT_TRUE(activateMainWindow()); }
 };
 
 TEST_F(NumberEntries, EmptiedOrUnreadableEntriesAreReadAsNoneOrRefusedNeverReported)

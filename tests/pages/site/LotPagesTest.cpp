@@ -3,7 +3,6 @@
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
-#include "shell/frmMain.h"
 
 #include <gtest/gtest.h>
 
@@ -165,9 +164,7 @@ TEST(StreetDistancePage, StoresTheDistanceOnAMove)
 // and leaves the stored width; the move takes the emptied width as none.
 TEST(SidewalksPage, AnEmptiedWidthIsTakenByTheMoveNotReported)
 {
-    g_frmMain->show();
-    QApplication::setActiveWindow(g_frmMain.data());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(g_frmMain.data()));
+    ASSERT_TRUE(activateMainWindow());
     g_HomeData->setSidewalksRequired(true);
     g_HomeData->setLotWidth(70);
     g_HomeData->setCornerLot(false);

@@ -215,9 +215,7 @@ TEST(PaymentsPage, RateThePaymentsCannotUseIsRefusedNamingIt)
         {"", Take::Enter, "The interest rate is empty."},
         {"six", Take::Navigation, "The interest rate \"six\" is not a number."},
     };
-    g_frmMain->show();
-    QApplication::setActiveWindow(g_frmMain.data());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(g_frmMain.data()));
+    ASSERT_TRUE(activateMainWindow());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         setPrice(200000, 6);
