@@ -30,11 +30,21 @@ using namespace Qt::Literals::StringLiterals;
 namespace
 {
 
+// The program's style while it lives, and the style before it again after.
+struct ProgramStyleInstalled {
+    ProgramStyleInstalled() { forms::installProgramStyle(); }
+    ~ProgramStyleInstalled() { QApplication::setStyle(QStyleFactory::create(previous)); }
+    ProgramStyleInstalled(const ProgramStyleInstalled&) = delete;
+    ProgramStyleInstalled& operator=(const ProgramStyleInstalled&) = delete;
+
+    const QString previous = QApplication::style()->name();
+};
+
 // The menu bar's overflow picture is made once, when the overflow button is first drawn.
 TEST(ProgramStyle, OverflowPictureMadeOnceWhenFirstDrawn)
 {
-    const QString previous = QApplication::style()->name();
-    forms::installProgramStyle();
+    const ProgramStyleInstalled installed;
+    // Installing it again keeps the one installed.
     forms::installProgramStyle();
     auto* style = dynamic_cast<forms::ProgramStyle*>(QApplication::style());
     ASSERT_NE(style, nullptr);
@@ -60,24 +70,22 @@ TEST(ProgramStyle, OverflowPictureMadeOnceWhenFirstDrawn)
         window.grab();
         EXPECT_EQ(style->deferredIconsMade(), 1);
 
-        const std::unique_ptr<QStyle> plain(QStyleFactory::create(previous));
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(installed.previous));
         const QIcon expected = plain->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
         EXPECT_EQ(overflow->icon().pixmap(QSize(16, 16)).toImage(), expected.pixmap(QSize(16, 16)).toImage());
         EXPECT_EQ(overflow->icon().availableSizes(), expected.availableSizes());
         EXPECT_EQ(style->deferredIconsMade(), 1);
     }
     // Every other picture comes straight from the style.
-    const std::unique_ptr<QStyle> plain(QStyleFactory::create(previous));
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(installed.previous));
     EXPECT_EQ(style->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(QSize(32, 32)).toImage(),
               plain->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(QSize(32, 32)).toImage());
-    QApplication::setStyle(QStyleFactory::create(previous));
 }
 
 // Message boxes and dialogs show their buttons without pictures.
 TEST(ProgramStyle, DialogButtonsWithoutPictures)
 {
-    const QString previous = QApplication::style()->name();
-    forms::installProgramStyle();
+    const ProgramStyleInstalled installed;
     {
         QMessageBox box(QMessageBox::Information, u"Title"_s, u"Text"_s,
                         QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -89,15 +97,13 @@ TEST(ProgramStyle, DialogButtonsWithoutPictures)
             EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
         EXPECT_FALSE(box.iconPixmap().isNull()) << "the message's own picture stays";
     }
-    QApplication::setStyle(QStyleFactory::create(previous));
 }
 
 // Qt's own boxes too (the file dialog's questions about the file it names) show their text as
 // plain text under the program's style.
 TEST(ProgramStyle, MessageBoxesShowPlainText)
 {
-    const QString previous = QApplication::style()->name();
-    forms::installProgramStyle();
+    const ProgramStyleInstalled installed;
     {
         const QString text = u"Are you sure you want to delete '<b>y.tvm'?"_s;
         QMessageBox box(QMessageBox::Question, u"Delete"_s, text, QMessageBox::Yes | QMessageBox::No);
@@ -108,7 +114,6 @@ TEST(ProgramStyle, MessageBoxesShowPlainText)
         EXPECT_EQ(label->text(), text);
         box.close();
     }
-    QApplication::setStyle(QStyleFactory::create(previous));
 }
 
 // The application's window icon is made once, when it is first asked for, not when it is set or
@@ -143,8 +148,7 @@ TEST(DeferredIcon, MadeOnceWhenFirstAskedFor)
 // the focus, and it goes round everything the control draws.
 TEST(ProgramStyle, FocusedControlsShowARingWithoutAKey)
 {
-    const QString previous = QApplication::style()->name();
-    forms::installProgramStyle();
+    const ProgramStyleInstalled installed;
     struct Kind {
         const char* name;
         int height;
@@ -203,15 +207,13 @@ TEST(ProgramStyle, FocusedControlsShowARingWithoutAKey)
         const std::string fault = testsupport::ringFault(focused, plain, 2);
         EXPECT_TRUE(fault.empty()) << fault;
     }
-    QApplication::setStyle(QStyleFactory::create(previous));
 }
 
 // A scroll bar shows where the view is: a handle darker than its track by 3:1, at the top of
 // the track at the top and at its end at the end; with nothing to scroll, the track alone.
 TEST(ProgramStyle, ScrollBarHandleIsDarkerThanItsTrack)
 {
-    const QString previous = QApplication::style()->name();
-    forms::installProgramStyle();
+    const ProgramStyleInstalled installed;
     for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
         SCOPED_TRACE(orientation == Qt::Vertical ? "vertical" : "horizontal");
         QScrollBar bar(orientation);
@@ -249,7 +251,6 @@ TEST(ProgramStyle, ScrollBarHandleIsDarkerThanItsTrack)
         QApplication::processEvents();
         EXPECT_EQ(pixel(along(0.125)), pixel(along(0.875))) << "a handle with nothing to scroll";
     }
-    QApplication::setStyle(QStyleFactory::create(previous));
 }
 
 } // namespace
