@@ -460,6 +460,12 @@ QByteArray number(double v)
     return QByteArray::number(v, 'g', 9);
 }
 
+// The statement that stores the answer.
+QByteArray setting(const Answer& a)
+{
+    return "UPDATE [HouseData] SET " + QByteArray(a.field) + " = " + a.value;
+}
+
 // The smallest and largest answer each page gives, the codes of its options, and the values the
 // template holds before a question is answered.
 const Answer kAnswers[] = {
@@ -566,9 +572,7 @@ TEST_F(AnswersTest, EveryAnswerAPageGivesIsTaken)
     for (const Answer& a : kAnswers) {
         SCOPED_TRACE(std::string(a.field) + " = " + a.value.toStdString());
         QString description;
-        EXPECT_EQ(checkAfter("UPDATE [HouseData] SET " + QByteArray(a.field) + " = " + a.value, &description),
-                  0)
-            << description.toStdString();
+        EXPECT_EQ(checkAfter(setting(a), &description), 0) << description.toStdString();
     }
 }
 
@@ -577,8 +581,7 @@ TEST_F(AnswersTest, AValueNoPageGivesIsRefusedNamingTheField)
     for (const Answer& a : kNotAnswers) {
         SCOPED_TRACE(std::string(a.field) + " = " + a.value.toStdString());
         QString description;
-        EXPECT_EQ(checkAfter("UPDATE [HouseData] SET " + QByteArray(a.field) + " = " + a.value, &description),
-                  vb::ErrInvalidCall);
+        EXPECT_EQ(checkAfter(setting(a), &description), vb::ErrInvalidCall);
         EXPECT_TRUE(description.contains(QLatin1String(a.field))) << description.toStdString();
     }
 }

@@ -15,6 +15,9 @@ using namespace enginetest;
 namespace
 {
 
+// How the session starts the program again until the program says otherwise.
+const QStringList DefaultRestart{u"Tavimoor"_s, u"-session"_s, u"10abc_1700000000_1"_s};
+
 // A session manager that lets the program ask or not, and notes what the program told it.
 class FakeSession : public SessionEndRequest
 {
@@ -32,13 +35,11 @@ public:
     void setRestartCommand(const QStringList& command) override { restart = command; }
 
     QStringList log;
-    QStringList restart{u"Tavimoor"_s, u"-session"_s, u"10abc_1700000000_1"_s};
+    QStringList restart = DefaultRestart;
 
 private:
     bool m_interaction;
 };
-
-const QStringList DefaultRestart{u"Tavimoor"_s, u"-session"_s, u"10abc_1700000000_1"_s};
 
 class SessionEnd : public EngineTest
 {
