@@ -537,16 +537,11 @@ TEST_F(BadHouseFiles, HalfSavedFileWithoutRoomForItsCopyIsSaidAsSuch)
     const QByteArray journal = contents(path + u"-journal"_s);
     const QString scratch = folder() + u"/scratch"_s;
     ASSERT_TRUE(QDir().mkdir(scratch));
-    const QByteArray previous = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(scratch));
     {
+        const TemporaryFolderAt temporary(scratch);
         vb::FileWriteFault full(scratch, vb::FileWriteFault::DiskFull);
         start(path);
     }
-    if (previous.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", previous);
     EXPECT_EQ(prompts(), QStringList({u"This house file was being saved when a program stopped. Putting it right "
                                       "is tried first on a copy of it, but the copy could not be made in the "
                                       "temporary folder (its disk may be full), so it cannot be opened:\r\n"_s +

@@ -143,6 +143,16 @@ UserHome::~UserHome()
     restoreVariable("XDG_DATA_HOME", m_dataHome);
 }
 
+TemporaryFolderAt::TemporaryFolderAt(const QString& folder) : m_previous(qgetenv("TMPDIR"))
+{
+    qputenv("TMPDIR", QFile::encodeName(folder));
+}
+
+TemporaryFolderAt::~TemporaryFolderAt()
+{
+    restoreVariable("TMPDIR", m_previous);
+}
+
 ReadOnlyProgramFolder::ReadOnlyProgramFolder(const QString& folder, const QString& home)
     : m_folder(folder), m_home(home)
 {

@@ -71,6 +71,19 @@ private:
     QByteArray m_dataHome;
 };
 
+// The temporary folder (TMPDIR) is folder meanwhile.
+class TemporaryFolderAt
+{
+public:
+    explicit TemporaryFolderAt(const QString& folder);
+    ~TemporaryFolderAt();
+    TemporaryFolderAt(const TemporaryFolderAt&) = delete;
+    TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
+
+private:
+    QByteArray m_previous;
+};
+
 // Takes write permission on the program folder away by its mode bits. Root ignores them, so for
 // root the folder is also made read-only through the file layer's fault seam (the installed
 // program's test starts it as an ordinary user on a truly read-only folder). HOME is home

@@ -378,20 +378,13 @@ TEST_F(SideFiles, OpeningWritesNoCopy)
         ASSERT_TRUE(QFile::resize(path, qint64(1) << 30));
         const QString scratch = folder() + u"/scratch"_s;
         ASSERT_TRUE(QDir().mkdir(scratch));
-        const QByteArray previous = qgetenv("TMPDIR");
-        qputenv("TMPDIR", QFile::encodeName(scratch));
+        const TemporaryFolderAt temporary(scratch);
         const int64_t room = int64_t(1) << 40;
-        {
-            vb::FileWriteFault counter(scratch, vb::FileWriteFault::DiskFull, room);
-            start(path);
-            EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
-            EXPECT_EQ(g_HouseFilePath, path);
-            EXPECT_EQ(counter.room(), room) << "bytes written into the temporary folder";
-        }
-        if (previous.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", previous);
+        vb::FileWriteFault counter(scratch, vb::FileWriteFault::DiskFull, room);
+        start(path);
+        EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+        EXPECT_EQ(g_HouseFilePath, path);
+        EXPECT_EQ(counter.room(), room) << "bytes written into the temporary folder";
     }
 }
 
