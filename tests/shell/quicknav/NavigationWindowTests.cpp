@@ -10,6 +10,7 @@
 #include "shell/basHouseFiles.h"
 #include "shell/frmMain.h"
 #include "shell/frmNavigation.h"
+#include "tests/support/FocusRing.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -163,20 +164,8 @@ TEST_F(QuickNavTest, SectionsAreStyledByLevelAndVisits)
 namespace
 {
 
-// Contrast ratio of two colours as the accessibility guidelines define it.
-double luminance(QRgb c)
-{
-    auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-double contrast(QRgb a, QRgb b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using testsupport::contrast;
+
 QRgb rgbOf(uint oleColor)
 {
     const com::ColorRef c = com::translateColor(oleColor);
