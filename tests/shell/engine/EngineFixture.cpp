@@ -241,6 +241,15 @@ void writeBytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+QString foreignSideFileRefusal(const QString& side, const QString& outcome)
+{
+    return u"Beside the house file lies \""_s + QFileInfo(side).fileName() +
+           u"\", which belongs to another user. A file of that name holds changes that a save left "
+           "unfinished, and it is put into the house file only when it is your own or the house file "
+           "owner's, so "_s +
+           outcome;
+}
+
 QString failureCause(SaveCause cause, const QString& link)
 {
     switch (cause) {
@@ -274,10 +283,7 @@ QString failureCause(SaveCause cause, const QString& link)
                u"; links there are followed only when they are your own or the folder owner's, so "
                "nothing was written."_s;
     case SaveCause::ForeignSideFile:
-        return u"Beside the house file lies \""_s + QFileInfo(link).fileName() +
-               u"\", which belongs to another user. A file of that name holds changes that a save "
-               "left unfinished, and it is put into the house file only when it is your own or the "
-               "house file owner's, so nothing was written."_s;
+        return foreignSideFileRefusal(link, u"nothing was written."_s);
     case SaveCause::ReadOnlyDisk:
         return u"The disk that holds the file is read-only: nothing can be written to it."_s;
     }

@@ -56,6 +56,9 @@ enum class SaveCause {
 };
 QString saveFailureMessage(const QString& path, SaveCause cause, const QString& link = {});
 QString failureCause(SaveCause cause, const QString& link = {});
+// Why another user's journal or log `side` beside a house file keeps it from being read or
+// written, ending in `outcome`, what did not happen.
+QString foreignSideFileRefusal(const QString& side, const QString& outcome);
 
 // The user's home folder is home meanwhile, with the data and documents folders under it.
 class UserHome

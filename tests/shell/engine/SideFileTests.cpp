@@ -74,11 +74,7 @@ protected:
     // The message that refuses a house file for another user's journal or log beside it.
     static QString refusal(const QString& side, const QString& path)
     {
-        return u"Beside the house file lies \""_s + QFileInfo(side).fileName() +
-               u"\", which belongs to another user. A file of that name holds changes that a save left "
-               "unfinished, and it is put into the house file only when it is your own or the house "
-               "file owner's, so the house file cannot be opened:\r\n"_s +
-               path;
+        return foreignSideFileRefusal(side, u"the house file cannot be opened:\r\n"_s + path);
     }
     static QVariant field(const QString& path, const char* name)
     {
