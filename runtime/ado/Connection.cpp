@@ -25,13 +25,7 @@ constexpr int BusyWaitMs = 3000;
 // A file's name as a URI that reads it immutable.
 QByteArray immutableUri(const QByteArray& file)
 {
-    QByteArray uri = "file:";
-    for (const char c : file) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
-        uri += plain ? QByteArray(1, c) : '%' + QByteArray::number(uchar(c), 16).rightJustified(2, '0');
-    }
-    return uri + "?immutable=1";
+    return "file:" + file.toPercentEncoding("/") + "?immutable=1";
 }
 
 } // namespace
