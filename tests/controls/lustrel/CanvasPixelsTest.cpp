@@ -1,3 +1,5 @@
+#include "LustrelTestSupport.h"
+
 #include "controls/Canvas.h"
 #include "controls/PaintEffects.h"
 
@@ -11,18 +13,7 @@ using namespace ombLustrel;
 namespace
 {
 
-struct Surface {
-    Canvas canvas;
-    Surface(int w, int h, qreal ratio = 1.0, com::OleColor back = 0x00FFFFFF)
-    {
-        canvas.CreatehDC();
-        canvas.setDevicePixelRatio(ratio);
-        canvas.CreateBitmap(canvas.hdc(), w, h);
-        canvas.InitProperties();
-        canvas.setBackColor(back);
-        canvas.Cls();
-    }
-};
+using lustreltest::Surface;
 
 // A colour of its own for every logical pixel.
 com::ColorRef patternAt(int x, int y)

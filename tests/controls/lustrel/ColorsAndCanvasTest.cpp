@@ -1,3 +1,5 @@
+#include "LustrelTestSupport.h"
+
 #include "controls/Canvas.h"
 #include "controls/PaintEffects.h"
 #include "controls/modColors.h"
@@ -49,18 +51,7 @@ TEST(modColors, SystemColoursAndHues)
 namespace
 {
 
-struct Surface {
-    Canvas canvas;
-    explicit Surface(int w = 12, int h = 12)
-    {
-        canvas.CreatehDC();
-        canvas.CreateBitmap(canvas.hdc(), w, h);
-        canvas.InitProperties();
-        canvas.setBackColor(0x00FFFFFF);
-        canvas.Cls();
-    }
-    uint32_t at(int x, int y) const { return canvas.image().pixel(x, y) & 0xFFFFFF; }
-};
+using lustreltest::Surface;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 

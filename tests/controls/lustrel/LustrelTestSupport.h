@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Canvas.h"
 #include "controls/Lustrel.h"
 
 #include <QApplication>
@@ -16,6 +17,22 @@ constexpr uint32_t kHighlight = 0x00FFFFFFu;
 constexpr uint32_t kShadow = 0x00808080u;
 constexpr uint32_t kBorder = 0x00000000u;
 constexpr uint32_t kFore = 0x00000000u;
+
+// A drawing surface of w x h logical pixels at a device pixel ratio, cleared to its back colour.
+struct Surface {
+    ombLustrel::Canvas canvas;
+    explicit Surface(int w = 12, int h = 12, qreal ratio = 1.0, com::OleColor back = 0x00FFFFFF)
+    {
+        canvas.CreatehDC();
+        canvas.setDevicePixelRatio(ratio);
+        canvas.CreateBitmap(canvas.hdc(), w, h);
+        canvas.InitProperties();
+        canvas.setBackColor(back);
+        canvas.Cls();
+    }
+    // An image pixel as 0xRRGGBB.
+    uint32_t at(int x, int y) const { return canvas.image().pixel(x, y) & 0xFFFFFF; }
+};
 
 inline QRgb rgbOf(uint32_t c)
 {
