@@ -25,6 +25,9 @@ namespace
 
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
+// Where the labels and the fields start, in twips: the labels fill the column between.
+constexpr int LabelLeft = 120;
+constexpr int FieldLeft = 1560;
 
 General::StyleQuestion& styleQuestion()
 {
@@ -63,6 +66,25 @@ double leadingNumber(const QString& text)
     bool ok = false;
     const double value = t.left(end).toDouble(&ok);
     return ok ? value : 0.0;
+}
+
+// The labels' column as wide as the longest caption in the page's font, with a small gap before
+// the fields; everything beside the labels moves right by the same amount.
+void fitLabelColumn(QWidget* page, const QList<QLabel*>& labels)
+{
+    const int column = labels.first()->width();
+    int needed = column;
+    for (const QLabel* l : labels)
+        needed = std::max(needed, l->sizeHint().width() + com::twipsToPixels(60));
+    const int shift = needed - column;
+    if (shift <= 0) return;
+    for (QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (labels.contains(qobject_cast<QLabel*>(w)))
+            w->resize(needed, w->height());
+        else
+            w->move(w->x() + shift, w->y());
+    }
+    page->setMinimumWidth(page->minimumWidth() + shift);
 }
 
 } // namespace
@@ -118,13 +140,13 @@ General::General(QWidget* parent) : QWidget(parent)
     auto label = [&](const QString& name, const QString& caption, int top) {
         auto* l = new QLabel(caption, this);
         l->setObjectName(name);
-        l->setGeometry(com::twipsRect(120, top, 1440, 315));
+        l->setGeometry(com::twipsRect(LabelLeft, top, FieldLeft - LabelLeft, 315));
         return l;
     };
     auto text = [&](const QString& name, int top, int width) {
         auto* t = new QLineEdit(this);
         t->setObjectName(name);
-        t->setGeometry(com::twipsRect(1560, top, width, 315));
+        t->setGeometry(com::twipsRect(FieldLeft, top, width, 315));
         connect(t, &QLineEdit::textChanged, this, &General::markChanged);
         t->installEventFilter(this);
         return t;
@@ -132,7 +154,7 @@ General::General(QWidget* parent) : QWidget(parent)
     auto list = [&](const QString& name, int top) {
         auto* c = new QComboBox(this);
         c->setObjectName(name);
-        c->setGeometry(com::twipsRect(1560, top, 3255, 315));
+        c->setGeometry(com::twipsRect(FieldLeft, top, 3255, 315));
         return c;
     };
     auto check = [&](const QString& name, const QString& caption, int left, int top) {
@@ -156,11 +178,11 @@ General::General(QWidget* parent) : QWidget(parent)
     cboAlignment = list(QStringLiteral("cboAlignment"), 1560);
     lblTag = label(QStringLiteral("lblTag"), QStringLiteral("&Tag:"), 1920);
     txtTag = text(QStringLiteral("txtTag"), 1920, 3255);
-    chkShowFocus = check(QStringLiteral("chkShowFocus"), QStringLiteral("Show&Focus"), 1560, 2280);
+    chkShowFocus = check(QStringLiteral("chkShowFocus"), QStringLiteral("Show&Focus"), FieldLeft, 2280);
     chkShowDefault = check(QStringLiteral("chkShowDefault"), QStringLiteral("Show&Default"), 3240, 2280);
-    chkEnabled = check(QStringLiteral("chkEnabled"), QStringLiteral("&Enabled"), 1560, 2640);
+    chkEnabled = check(QStringLiteral("chkEnabled"), QStringLiteral("&Enabled"), FieldLeft, 2640);
     chkUseMaskColor = check(QStringLiteral("chkUseMaskColor"), QStringLiteral("&UseMaskColor"), 3240, 2640);
-    chkDropShadow = check(QStringLiteral("chkDropShadow"), QStringLiteral("Dr&opShadow"), 1560, 3000);
+    chkDropShadow = check(QStringLiteral("chkDropShadow"), QStringLiteral("Dr&opShadow"), FieldLeft, 3000);
     lblPictureAlignment =
         label(QStringLiteral("lblPictureAlignment"), QStringLiteral("&Picture Alignment:"), 3360);
     cboPictureAlignment = list(QStringLiteral("cboPictureAlignment"), 3360);
@@ -195,6 +217,9 @@ General::General(QWidget* parent) : QWidget(parent)
     connect(cboStyle, &QComboBox::activated, this, &General::cboStyle_Click);
 
     setMinimumSize(com::twipsToPixels(4935), com::twipsToPixels(4515));
+    fitLabelColumn(this,
+                   {lblCaption, lblStyle, lblAppearance, lblBorderStyle, lblAlignment, lblTag, lblPictureAlignment,
+                    lblPictureSpacing, lblPictureStyle});
 }
 
 void General::markChanged()

@@ -3,6 +3,7 @@
 #include "controls/General.h"
 #include "tests/support/ModalBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace lustreltest;
 using ombLustrel::General;
@@ -117,5 +120,31 @@ TEST(StyleQuestionBox, HelpKeepsTheQuestionOpenAndAnswersNothing)
         if (press == u"Escape") QTest::keyClick(&box, Qt::Key_Escape);
         EXPECT_EQ(answered, c.answer) << c.press;
         EXPECT_FALSE(box.isVisible()) << c.press;
+    }
+}
+
+// Each label shows its whole caption before its field, in the usual font and in a large one.
+TEST(PropertyPageLayout, EveryLabelShowsItsWholeCaptionBeforeItsField)
+{
+    struct KeepFont {
+        const QFont usual = QApplication::font();
+        ~KeepFont() { QApplication::setFont(usual); }
+    } kept;
+    for (const qreal scale : {1.0, 1.6}) {
+        QFont font = kept.usual;
+        font.setPointSizeF(kept.usual.pointSizeF() * scale);
+        QApplication::setFont(font);
+        General page;
+        page.resize(page.minimumSize());
+        page.show();
+        const QList<QLabel*> labels = page.findChildren<QLabel*>();
+        ASSERT_EQ(labels.size(), 9);
+        for (const QLabel* label : labels) {
+            SCOPED_TRACE(label->text().toStdString() + " at " + std::to_string(scale));
+            ASSERT_TRUE(label->buddy());
+            EXPECT_GE(label->width(), label->sizeHint().width());
+            EXPECT_LT(label->x() + label->sizeHint().width(), label->buddy()->x());
+            EXPECT_LE(label->buddy()->geometry().right(), page.width());
+        }
     }
 }
