@@ -97,8 +97,18 @@ private:
     bool m_fitted = false;
 };
 
-// Makes a side file under a shortened name with the permissions and owner of its database, as
-// SQLite's own file system does for the names it can read the database's name off.
+// A side file holds what its database holds: where its group is not the database's (a folder
+// that hands on its group, or the user's own group), the group may not read it.
+void keepFromOtherGroup(int fd, const struct stat& database)
+{
+    struct stat made;
+    if (::fstat(fd, &made) == 0 && made.st_gid != database.st_gid && (made.st_mode & S_IRWXG))
+        ::fchmod(fd, made.st_mode & 0777 & ~mode_t(S_IRWXG));
+}
+
+// Makes a side file, private until it has the owner and group of its database (as far as they
+// may be handed on), then with the database's permissions. SQLite's own file system makes it
+// with the permissions alone, open to the group it happens to get.
 void makeSideFile(const char* systemName, const char* name, int longest)
 {
     QByteArray database(name);
@@ -111,10 +121,12 @@ void makeSideFile(const char* systemName, const char* name, int longest)
     if (fd < 0) return;
     struct stat made;
     if (::fstat(fd, &made) == 0 && made.st_size == 0) {
-        if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
-            // As SQLite does: the owner only where it may be handed on.
+        // As SQLite does: the owner only where it may be handed on; the group where it may.
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, uid_t(-1), st.st_gid) != 0) {
+            // Neither may be handed on: the group is kept out below.
         }
         ::fchmod(fd, st.st_mode & 0777);
+        keepFromOtherGroup(fd, st);
     }
     ::close(fd);
 }
@@ -212,15 +224,23 @@ const sqlite3_io_methods* methodsOf(int version)
     return &methods[std::clamp(version, 1, 3) - 1];
 }
 
-// The owner of the database a journal or log belongs to; none when it cannot be told.
-std::optional<uid_t> databaseOwner(sqlite3_filename sideFile, int longest)
+// The database a journal or log belongs to, as the system tells it; none when it cannot be told.
+std::optional<struct stat> databaseOf(sqlite3_filename sideFile, int longest)
 {
     const char* database = sqlite3_filename_database(sideFile);
     if (!database || !*database) return std::nullopt;
     const SystemName system(database, longest);
     struct stat st;
     if (::stat(system.name(database), &st) != 0) return std::nullopt;
-    return st.st_uid;
+    return st;
+}
+
+// The owner of the database a journal or log belongs to; none when it cannot be told.
+std::optional<uid_t> databaseOwner(sqlite3_filename sideFile, int longest)
+{
+    const std::optional<struct stat> database = databaseOf(sideFile, longest);
+    if (!database) return std::nullopt;
+    return database->st_uid;
 }
 
 // Whether a journal or log (and, beside a log, the shared memory SQLite keeps with it) may be
@@ -266,18 +286,23 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
         file->name = nullptr;
         return ForeignSideFileCode;
     }
-    if (file->name->fitted() && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) &&
-        (flags & SQLITE_OPEN_CREATE))
-        makeSideFile(file->name->name(name), name, base(vfs)->mxPathname);
+    // A new side file is made here (SQLite's own file system cannot read the database's name off
+    // a shortened name), with the database's owner and group.
+    const bool making = sideFile && (flags & SQLITE_OPEN_CREATE) && (file->name->fitted() || before.st_ino == 0);
+    if (making) makeSideFile(file->name->name(name), name, longest);
     int rc = base(vfs)->xOpen(base(vfs), file->name->name(name), file->file.real, flags, outFlags);
     file->descriptor = -1;
     // Another user's file may have taken the name meanwhile.
     if (rc == SQLITE_OK && sideFile && file->file.real->pMethods) {
-        const std::optional<uid_t> owner = databaseOwner(name, longest);
-        if (owner && !openedAsLookedAt(*file, before, *owner)) {
+        const std::optional<struct stat> database = databaseOf(name, longest);
+        if (database && !openedAsLookedAt(*file, before, database->st_uid)) {
             file->file.real->pMethods->xClose(file->file.real);
             file->file.real->pMethods = nullptr;
             rc = ForeignSideFileCode;
+        } else if (database && making) {
+            // SQLite gives a side file it finds empty its database's permissions again.
+            const auto* start = reinterpret_cast<const SystemFileStart*>(file->file.real);
+            if (start->vfs == file->realVfs) keepFromOtherGroup(start->descriptor, *database);
         }
     }
     if (file->file.real->pMethods) {
