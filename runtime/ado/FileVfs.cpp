@@ -286,10 +286,9 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
         file->name = nullptr;
         return ForeignSideFileCode;
     }
-    // A new side file is made here (SQLite's own file system cannot read the database's name off
-    // a shortened name), with the database's owner and group.
-    const bool making = sideFile && (flags & SQLITE_OPEN_CREATE) && (file->name->fitted() || before.st_ino == 0);
-    if (making) makeSideFile(file->name->name(name), name, longest);
+    // A new side file (or an empty one left) is made ready here, with the database's owner and
+    // group: SQLite's own file system cannot read the database's name off a shortened name.
+    if (sideFile && (flags & SQLITE_OPEN_CREATE)) makeSideFile(file->name->name(name), name, longest);
     int rc = base(vfs)->xOpen(base(vfs), file->name->name(name), file->file.real, flags, outFlags);
     file->descriptor = -1;
     // Another user's file may have taken the name meanwhile.
@@ -299,7 +298,7 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
             file->file.real->pMethods->xClose(file->file.real);
             file->file.real->pMethods = nullptr;
             rc = ForeignSideFileCode;
-        } else if (database && making) {
+        } else if (database) {
             // SQLite gives a side file it finds empty its database's permissions again.
             const auto* start = reinterpret_cast<const SystemFileStart*>(file->file.real);
             if (start->vfs == file->realVfs) keepFromOtherGroup(start->descriptor, *database);

@@ -24,6 +24,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 #include <cstdio>
 #include <functional>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -796,8 +797,9 @@ TEST(Connection, AnotherUsersJournalOrLogIsNeverApplied)
 
 // The journal of a change holds the file's former contents: it gets the file's group, and where
 // that may not be handed on, its group may not read it. In a folder that hands its own group on
-// to what is made there, SQLite's own file system would leave it open to that group. Run as
-// "nobody", who may hand on its own group only.
+// to what is made there, SQLite's own file system would leave it open to that group, and would
+// open an empty journal left there to it as well. Run as "nobody", who may hand on its own
+// group only.
 TEST(Connection, JournalIsNeverOpenToAGroupTheFileKeepsOut)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "the folder's group is set as root";
@@ -807,15 +809,18 @@ TEST(Connection, JournalIsNeverOpenToAGroupTheFileKeepsOut)
     struct Case {
         const char* name;
         bool longName;
+        bool emptyJournalLeft; // as a save killed before its first write leaves it
         gid_t fileGroup;
         mode_t expected; // the journal's group and permissions
         gid_t expectedGroup;
     };
     const Case cases[] = {
-        {"own group", false, nobody, 0640, nobody},
-        {"own group, long name", true, nobody, 0640, nobody},
-        {"a group of another", false, otherGroup, 0600, folderGroup},
-        {"a group of another, long name", true, otherGroup, 0600, folderGroup},
+        {"own group", false, false, nobody, 0640, nobody},
+        {"own group, long name", true, false, nobody, 0640, nobody},
+        {"own group, an empty journal left", false, true, nobody, 0640, nobody},
+        {"a group of another", false, false, otherGroup, 0600, folderGroup},
+        {"a group of another, long name", true, false, otherGroup, 0600, folderGroup},
+        {"a group of another, an empty journal left", false, true, otherGroup, 0600, folderGroup},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -835,6 +840,12 @@ TEST(Connection, JournalIsNeverOpenToAGroupTheFileKeepsOut)
         ASSERT_EQ(::chown(file.constData(), nobody, c.fileGroup), 0);
         ASSERT_EQ(::chmod(file.constData(), 0640), 0);
         const QByteArray journal = QFile::encodeName(ado::SideFilePath(path, u"-journal"));
+        if (c.emptyJournalLeft) {
+            const int fd = ::open(journal.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            ASSERT_GE(fd, 0);
+            ::close(fd);
+            ASSERT_EQ(::chown(journal.constData(), nobody, folderGroup), 0);
+        }
 
         std::fflush(nullptr);
         const pid_t child = ::fork();
