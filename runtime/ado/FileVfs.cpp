@@ -96,8 +96,18 @@ private:
     bool m_fitted = false;
 };
 
-// Makes a side file under a shortened name with the permissions and owner of its database, as
-// SQLite's own file system does for the names it can read the database's name off.
+// A side file holds what its database holds: where its group is not the database's (a folder
+// that hands on its group, or the user's own group), the group may not read it.
+void keepFromOtherGroup(int fd, const struct stat& database)
+{
+    struct stat made;
+    if (::fstat(fd, &made) == 0 && made.st_gid != database.st_gid && (made.st_mode & S_IRWXG))
+        ::fchmod(fd, made.st_mode & 0777 & ~mode_t(S_IRWXG));
+}
+
+// Makes a side file, private until it has the owner and group of its database (as far as they
+// may be handed on), then with the database's permissions. SQLite's own file system makes it
+// with the permissions alone, open to the group it happens to get.
 void makeSideFile(const char* systemName, const char* name, int longest)
 {
     QByteArray database(name);
@@ -110,10 +120,12 @@ void makeSideFile(const char* systemName, const char* name, int longest)
     if (fd < 0) return;
     struct stat made;
     if (::fstat(fd, &made) == 0 && made.st_size == 0) {
-        if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
-            // As SQLite does: the owner only where it may be handed on.
+        // As SQLite does: the owner only where it may be handed on; the group where it may.
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, uid_t(-1), st.st_gid) != 0) {
+            // Neither may be handed on: the group is kept out below.
         }
         ::fchmod(fd, st.st_mode & 0777);
+        keepFromOtherGroup(fd, st);
     }
     ::close(fd);
 }
@@ -211,15 +223,15 @@ const sqlite3_io_methods* methodsOf(int version)
     return &methods[std::clamp(version, 1, 3) - 1];
 }
 
-// The owner of the database a journal or log belongs to; none when it cannot be told.
-std::optional<uid_t> databaseOwner(sqlite3_filename sideFile, int longest)
+// The database a journal or log belongs to, as the system tells it; none when it cannot be told.
+std::optional<struct stat> databaseOf(sqlite3_filename sideFile, int longest)
 {
     const char* database = sqlite3_filename_database(sideFile);
     if (!database || !*database) return std::nullopt;
     const SystemName system(database, longest);
     struct stat st;
     if (::stat(system.name(database), &st) != 0) return std::nullopt;
-    return st.st_uid;
+    return st;
 }
 
 // Whether a journal or log (and, beside a log, the shared memory SQLite keeps with it) may be
@@ -258,25 +270,32 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
     file->name = new SystemName(name, longest);
     const bool sideFile = name && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL));
     // Without a database to apply it to, SQLite fails on its own.
-    std::optional<uid_t> owner;
-    if (sideFile) owner = databaseOwner(name, longest);
+    std::optional<struct stat> database;
+    if (sideFile) database = databaseOf(name, longest);
     struct stat before {
     };
-    if (owner && !sideFilesAllowed(name, file->name->name(name), flags, longest, *owner, &before)) {
+    if (database &&
+        !sideFilesAllowed(name, file->name->name(name), flags, longest, database->st_uid, &before)) {
         delete file->name;
         file->name = nullptr;
         return ForeignSideFileCode;
     }
-    if (file->name->fitted() && (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) &&
-        (flags & SQLITE_OPEN_CREATE))
-        makeSideFile(file->name->name(name), name, base(vfs)->mxPathname);
+    // A new side file (or an empty one left) is made ready here, with the database's owner and
+    // group: SQLite's own file system cannot read the database's name off a shortened name.
+    if (sideFile && (flags & SQLITE_OPEN_CREATE)) makeSideFile(file->name->name(name), name, longest);
     int rc = base(vfs)->xOpen(base(vfs), file->name->name(name), file->file.real, flags, outFlags);
     file->descriptor = -1;
     // Another user's file may have taken the name meanwhile.
-    if (rc == SQLITE_OK && owner && file->file.real->pMethods && !openedAsLookedAt(*file, before, *owner)) {
-        file->file.real->pMethods->xClose(file->file.real);
-        file->file.real->pMethods = nullptr;
-        rc = ForeignSideFileCode;
+    if (rc == SQLITE_OK && database && file->file.real->pMethods) {
+        if (!openedAsLookedAt(*file, before, database->st_uid)) {
+            file->file.real->pMethods->xClose(file->file.real);
+            file->file.real->pMethods = nullptr;
+            rc = ForeignSideFileCode;
+        } else {
+            // SQLite gives a side file it finds empty its database's permissions again.
+            const auto* start = reinterpret_cast<const SystemFileStart*>(file->file.real);
+            if (start->vfs == file->realVfs) keepFromOtherGroup(start->descriptor, *database);
+        }
     }
     if (file->file.real->pMethods) {
         file->file.base.pMethods = methodsOf(file->file.real->pMethods->iVersion);

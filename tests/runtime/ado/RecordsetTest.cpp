@@ -21,9 +21,13 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <functional>
 
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using ado::Connection;
@@ -789,4 +793,82 @@ TEST(Connection, AnotherUsersJournalOrLogIsNeverApplied)
             EXPECT_EQ(cn.diskState(), ado::DiskState::Unchanged);
             EXPECT_NE(QFileInfo(path).size(), 0);
         }
+}
+
+// The journal of a change holds the file's former contents: it gets the file's group, and where
+// that may not be handed on, its group may not read it. In a folder that hands its own group on
+// to what is made there, SQLite's own file system would leave it open to that group, and would
+// open an empty journal left there to it as well. Run as "nobody", who may hand on its own
+// group only.
+TEST(Connection, JournalIsNeverOpenToAGroupTheFileKeepsOut)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "the folder's group is set as root";
+    const uid_t nobody = 65534;
+    const gid_t folderGroup = 4242;
+    const gid_t otherGroup = 4243;
+    struct Case {
+        const char* name;
+        bool longName;
+        bool emptyJournalLeft; // as a save killed before its first write leaves it
+        gid_t fileGroup;
+        mode_t expected; // the journal's group and permissions
+        gid_t expectedGroup;
+    };
+    const Case cases[] = {
+        {"own group", false, false, nobody, 0640, nobody},
+        {"own group, long name", true, false, nobody, 0640, nobody},
+        {"own group, an empty journal left", false, true, nobody, 0640, nobody},
+        {"a group of another", false, false, otherGroup, 0600, folderGroup},
+        {"a group of another, long name", true, false, otherGroup, 0600, folderGroup},
+        {"a group of another, an empty journal left", false, true, otherGroup, 0600, folderGroup},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        const QString folder = dir.filePath(QStringLiteral("shared"));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        const QByteArray folderName = QFile::encodeName(folder);
+        ASSERT_EQ(::chown(folderName.constData(), nobody, folderGroup), 0);
+        ASSERT_EQ(::chmod(folderName.constData(), 02755), 0);
+        const QString path = folder + u'/' + (c.longName ? QString(250, u'n') : QStringLiteral("house.tvm"));
+        const QString shortName = folder + QStringLiteral("/short.tvm");
+        execRaw(shortName, kSchema);
+        ASSERT_TRUE(QFile::rename(shortName, path));
+        const QByteArray file = QFile::encodeName(path);
+        ASSERT_EQ(::chown(file.constData(), nobody, c.fileGroup), 0);
+        ASSERT_EQ(::chmod(file.constData(), 0640), 0);
+        const QByteArray journal = QFile::encodeName(ado::SideFilePath(path, u"-journal"));
+        if (c.emptyJournalLeft) {
+            const int fd = ::open(journal.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            ASSERT_GE(fd, 0);
+            ::close(fd);
+            ASSERT_EQ(::chown(journal.constData(), nobody, folderGroup), 0);
+        }
+
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            const gid_t own = nobody;
+            if (::setgroups(1, &own) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0) ::_exit(126);
+            Connection cn;
+            cn.Open(path);
+            if (sqlite3_exec(cn.handle(), "BEGIN; UPDATE [Form Stack] SET Form_ID = 9;", nullptr, nullptr,
+                             nullptr) != SQLITE_OK)
+                ::_exit(125);
+            struct stat st;
+            if (::stat(journal.constData(), &st) != 0) ::_exit(124);
+            std::fprintf(stderr, "journal %o group %u\n", unsigned(st.st_mode & 0777), unsigned(st.st_gid));
+            const bool sound = (st.st_mode & 0777) == c.expected && st.st_gid == c.expectedGroup;
+            sqlite3_exec(cn.handle(), "COMMIT;", nullptr, nullptr, nullptr);
+            ::_exit(sound ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 126) GTEST_SKIP() << "cannot become nobody";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the journal's group or permissions (above)";
+    }
 }
