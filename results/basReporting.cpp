@@ -10,6 +10,7 @@
 #include "runtime/vb/Conversions.h"
 #include "runtime/vb/Format.h"
 #include "runtime/vb/VbError.h"
+#include "shell/HouseFileDialogStart.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basHouseFiles.h"
 #include "shell/basStyleControl.h"
@@ -309,7 +310,8 @@ void ShowOverviewReport(bool ToPrinter)
                g_HouseFilePath == WorkingCopyPath() ? QString() : g_HouseFilePath);
 
     if (ToPrinter)
-        report::printService()->print(report, g_frmMain.data());
+        report::printService()->print(report, g_frmMain.data(),
+                                      {PrintFileOffered(report.caption), &PrintFileRefusal});
     else
         report::printService()->preview(report, g_frmMain.data());
 }

@@ -2,12 +2,16 @@
 
 #include "runtime/forms/App.h"
 #include "runtime/forms/CommonDialog.h"
+#include "runtime/vb/FileSystem.h"
+#include "shell/ShellInternal.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basHouseFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
@@ -44,4 +48,23 @@ void SetHouseFileDialogStart(forms::CommonDialog& dialog)
         name = QFileInfo(g_HouseFilePath).absoluteFilePath();
     dialog.setInitDir(folder);
     dialog.setFileName(name);
+}
+
+QString PrintFileOffered(const QString& reportCaption)
+{
+    if (IsUntitled()) return DocumentsFolder() + u'/' + reportCaption + u".pdf"_s;
+    const QFileInfo house(g_HouseFilePath);
+    return house.absolutePath() + u'/' + house.completeBaseName() + u".pdf"_s;
+}
+
+QString PrintFileRefusal(const QString& file)
+{
+    QString why;
+    if (shell_internal::IsProgramFile(file))
+        why = u"This file is part of "_s + forms::App::Title() + u" itself"_s;
+    else if (!g_HouseFilePath.isEmpty() && vb::IsSameFile(file, g_HouseFilePath))
+        why = u"This is the house file you have open"_s;
+    if (why.isEmpty()) return {};
+    return why + u", so the report is not written over it:\r\n"_s + file +
+           u"\r\n\r\nChoose another name for the report."_s;
 }

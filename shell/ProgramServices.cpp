@@ -5,6 +5,7 @@
 #include "runtime/forms/App.h"
 #include "runtime/forms/ProgramStyle.h"
 #include "runtime/sheet/Spreadsheet.h"
+#include "shell/ShellInternal.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basNavigation.h"
 #include "shell/frmMain.h"
@@ -84,7 +85,7 @@ void ProgramServices::adoptMainWindow(const OverviewReport& report)
 bool ProgramServices::loadButtonLibrary()
 {
     // Every button of the program comes from the control library beside it.
-    const QString library = forms::App::Path() + u"/libombLustrel.so"_s;
+    const QString library = shell_internal::ButtonLibraryPath();
     const QString progId = u"ombLustrel.Lustrel"_s;
     auto& registry = com::ComponentRegistry::instance();
     QString reason;

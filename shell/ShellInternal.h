@@ -83,6 +83,10 @@ FileCheck CheckHouseFile(const QString& path);
 // OpenHomeDatabaseFile with the check of the file already made.
 bool OpenCheckedHomeDatabaseFile(const QString& FilePath, const FileCheck& check);
 
+// Copies the template over the working copy, after the journal, log and shared memory left
+// beside the working copy are gone; throws when the copy cannot be made.
+void CopyTemplateAsWorkingCopy(const QString& templateFile, const QString& workingCopy);
+
 // Makes a fresh working copy of the template and opens it, as a start without a file and
 // File > New do; where it cannot be made, in the user's data folder instead. When it could not
 // be made where asked, one message says why, naming the file, and where the estimate went
@@ -123,8 +127,10 @@ QString ControlDatabasePath();
 // Opens a connection of its own on the control database for look-ups; left closed when it
 // cannot be read.
 void OpenControlForLookUps(ado::Connection& cn);
-// Whether a name leads to the template or the control database of the program folder, by any
-// name or link of theirs.
+// The button library in the program folder.
+QString ButtonLibraryPath();
+// Whether a name leads to a file the program is made of (the template, the control database, the
+// program and its libraries), by any name or link of theirs.
 bool IsProgramFile(const QString& path);
 inline QString FormDefinitionQuery()
 {

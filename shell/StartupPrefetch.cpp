@@ -1,7 +1,5 @@
 #include "shell/StartupPrefetch.h"
 
-#include "runtime/vb/FileSystem.h"
-
 #include <system_error>
 
 namespace shell_internal
@@ -29,8 +27,7 @@ std::optional<ControlDatabase> readControl(const QString& path)
 std::optional<FileCheck> makeWorkingCopy(const QString& templateFile, const QString& workingCopy)
 {
     try {
-        // A scratch copy, as Main makes it.
-        vb::FileCopy(templateFile, workingCopy, vb::CopyKind::Scratch);
+        CopyTemplateAsWorkingCopy(templateFile, workingCopy);
         return CheckHouseFile(workingCopy);
     } catch (...) {
         return std::nullopt;

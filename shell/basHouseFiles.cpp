@@ -726,6 +726,23 @@ QString DataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
+// Beside a working copy: the mark that it holds the estimate kept when a desktop session ended.
+QString KeptMark(const QString& workingCopy)
+{
+    return workingCopy + u".kept"_s;
+}
+
+// The mark this run answers for: of the kept estimate it resumed, or kept. It goes once the
+// estimate is left (another file opened, a new one made, the program closed after its question).
+QString g_keptMarkInUse;
+
+void ForgetKeptEstimate()
+{
+    if (g_keptMarkInUse.isEmpty()) return;
+    QFile::remove(g_keptMarkInUse);
+    g_keptMarkInUse.clear();
+}
+
 // The working copy in either of its folders, whichever may be written now.
 bool IsWorkingCopyName(const QString& path)
 {
@@ -758,6 +775,28 @@ QString WorkingCopyPath()
 
 namespace
 {
+
+// Rows of a page history that name no page of the plan go, and so does a row that repeats the
+// one before it once they are gone: no Back reaches a page that is not there. A history left
+// without a page holds the first page, which the file opens on. The next save writes it so.
+void DropUnknownPages(ado::Recordset& stack)
+{
+    std::optional<vb::Integer> kept;
+    if (!(stack.BOF() && stack.EOF())) stack.MoveFirst();
+    while (!stack.EOF()) {
+        const vb::Integer id = vb::CInt(stack.Field(u"Form_ID"_s));
+        if (!IsKnownPage(id) || (kept && id == *kept))
+            stack.Delete();
+        else
+            kept = id;
+        // With its last row gone the history has no row to move from.
+        if (!stack.EOF()) stack.MoveNext();
+    }
+    if (kept) return;
+    stack.AddNew();
+    stack.setField(u"Form_ID"_s, 1);
+    stack.Update();
+}
 
 // Opens the file and shows its last page; with a check, a file that failed it is refused.
 bool OpenHouseFile(const QString& FilePath, const FileCheck* check)
@@ -809,6 +848,7 @@ bool OpenHouseFile(const QString& FilePath, const FileCheck* check)
         return false;
     }
     g_HouseFilePath = FilePath;
+    ForgetKeptEstimate();
     // What a save that was killed left beside the file goes.
     vb::Trap::silent()([&] { vb::RemoveLeftoverTemporaries(vb::ResolveLinks(FilePath)); });
 
@@ -827,6 +867,7 @@ bool OpenHouseFile(const QString& FilePath, const FileCheck* check)
         });
         trap([&] { Need(g_rsFormStack).Open(u"Select * from [Form Stack]"_s, Need(g_cnHouse)); });
         trap([&] { Need(g_rsFormStack).SetActiveConnection(nullptr); });
+        trap([&] { DropUnknownPages(Need(g_rsFormStack)); });
         trap([&] {
             if (Need(g_rsVisitedForms).State() != ado::adStateClosed) Need(g_rsVisitedForms).Close();
         });
@@ -915,8 +956,7 @@ namespace
 std::optional<SaveFailure> MakeWorkingCopy(const QString& path)
 {
     try {
-        // A scratch copy: every start and File > New make it afresh, so it need not wait for the disk.
-        vb::FileCopy(TemplatePath(), path, vb::CopyKind::Scratch);
+        CopyTemplateAsWorkingCopy(TemplatePath(), path);
         return std::nullopt;
     } catch (const vb::VbError& e) {
         const SaveFailure failure = FailureOf(e, path, true);
@@ -949,6 +989,15 @@ void ReportNoWorkingCopy(const QString& path, SaveFailure failure, const QString
 }
 
 } // namespace
+
+void shell_internal::CopyTemplateAsWorkingCopy(const QString& templateFile, const QString& workingCopy)
+{
+    // A journal or log an earlier estimate left there would be put into the fresh copy.
+    RemoveJournals(workingCopy);
+    QFile::remove(KeptMark(workingCopy));
+    // A scratch copy: every start and File > New make it afresh, so it need not wait for the disk.
+    vb::FileCopy(templateFile, workingCopy, vb::CopyKind::Scratch);
+}
 
 bool shell_internal::OpenNewWorkingCopy(const QString& workingCopy, bool atStart)
 {
@@ -1025,6 +1074,7 @@ bool FileClose()
             close = false;
             return;
         }
+        ForgetKeptEstimate();
         ReleaseProgramState();
     });
     return close;
@@ -1033,23 +1083,48 @@ bool FileClose()
 QString KeepEstimateInWorkingCopy()
 {
     if (!g_HomeData || !g_cnHouse || !g_cnHouse->isOpen()) return {};
+    {
+        // Nobody may be asked: what the page shows goes in as a move takes it, and an entry the
+        // page refuses leaves the answer as stored.
+        forms::SilentMessageBoxes silent;
+        CommitCurrentForm();
+    }
+    QString kept;
     try {
         if (IsUntitled()) {
             if (SaveInPlace(*g_cnHouse, HomeData(), Need(g_rsFormStack), Need(g_rsVisitedForms))) return {};
-            return g_HouseFilePath;
+            kept = g_HouseFilePath;
+        } else {
+            kept = WorkingCopyPath();
+            BuildEstimateInto(kept);
+            // A journal left by an earlier copy must never be applied to this one.
+            RemoveJournals(kept);
         }
-        const QString copy = WorkingCopyPath();
-        BuildEstimateInto(copy);
-        // A journal left by an earlier copy must never be applied to this one.
-        RemoveJournals(copy);
-        return copy;
     } catch (...) {
         return {};
     }
+    // The next start resumes it.
+    QFile mark(KeptMark(kept));
+    if (mark.open(QIODevice::WriteOnly)) g_keptMarkInUse = mark.fileName();
+    return kept;
+}
+
+bool HasKeptEstimate(const QString& workingCopy)
+{
+    return QFileInfo::exists(KeptMark(workingCopy));
+}
+
+bool ResumeKeptEstimate()
+{
+    if (!IsUntitled() || g_HouseFilePath.isEmpty() || !HasKeptEstimate(g_HouseFilePath)) return false;
+    g_keptMarkInUse = KeptMark(g_HouseFilePath);
+    return true;
 }
 
 void shell_internal::ReleaseProgramState()
 {
+    // A kept estimate's mark stays for the next start.
+    g_keptMarkInUse.clear();
     // Pages, quick navigation, preview and help go with the main window.
     for (const QString& name : forms::Forms::loadedClasses()) {
         QWidget* window = forms::Forms::instance(name);

@@ -46,7 +46,14 @@ void FileSaveAs();
 // Otherwise closes the recordsets and connections and releases the estimate record.
 bool FileClose();
 // Keeps the estimate as it is in memory where nothing of the user's is written, without a
-// word: an untitled estimate is saved in its working copy, a named one is built into the working
-// copy and its own file is left as it was last saved. Returns the working copy, or nothing when
-// no estimate is open or it could not be written.
+// word: first what the page shown holds, as a move takes it (an entry the page refuses leaves the
+// answer as stored); an untitled estimate is saved in its working copy, a named one is built into
+// the working copy and its own file is left as it was last saved. The working copy is marked as
+// the kept estimate, which the next start without a file resumes instead of making a fresh copy.
+// Returns the working copy, or nothing when no estimate is open or it could not be written.
 QString KeepEstimateInWorkingCopy();
+// Whether the working copy holds an estimate kept when a session ended, not yet resumed and left.
+bool HasKeptEstimate(const QString& workingCopy);
+// Whether the estimate just opened is the kept one in its working copy; it stays marked as kept
+// until it is left (another file opened, File > New, the program closed after its question).
+bool ResumeKeptEstimate();

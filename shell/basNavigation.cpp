@@ -8,6 +8,8 @@
 #include "runtime/forms/Forms.h"
 #include "runtime/forms/MsgBox.h"
 #include "runtime/forms/Screen.h"
+#include "runtime/report/PrintLibrary.h"
+#include "runtime/sheet/ChartLibrary.h"
 #include "runtime/vb/Conversions.h"
 #include "runtime/vb/FileSystem.h"
 #include "runtime/vb/Trap.h"
@@ -25,6 +27,8 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -286,9 +290,24 @@ void OpenControlForLookUps(ado::Connection& cn)
     }
 }
 
+QString ButtonLibraryPath()
+{
+    return forms::App::Path() + u"/libombLustrel.so"_s;
+}
+
 bool IsProgramFile(const QString& path)
 {
-    return vb::IsSameFile(path, TemplatePath()) || vb::IsSameFile(path, ControlDatabasePath());
+    const QString folder = forms::App::Path() + u'/';
+    const QString files[] = {
+        TemplatePath(),
+        ControlDatabasePath(),
+        QCoreApplication::applicationFilePath(),
+        ButtonLibraryPath(),
+        folder + QLatin1StringView(report::PrintLibraryName),
+        folder + QLatin1StringView(sheet::ChartLibraryName),
+    };
+    return std::any_of(std::begin(files), std::end(files),
+                       [&](const QString& file) { return vb::IsSameFile(path, file); });
 }
 
 } // namespace shell_internal
@@ -307,8 +326,10 @@ bool Main(const QString& commandLine)
     const QString path = CommandLinePath(commandLine);
     // Where the working copy goes is decided once for it.
     QString workingCopy = path.isEmpty() ? WorkingCopyPath() : QString();
+    // An estimate kept when the last session ended is opened, never replaced by a fresh copy.
+    const bool keptWaiting = !workingCopy.isEmpty() && HasKeptEstimate(workingCopy);
     // The disk is read while the fonts load and the splash shows.
-    StartupPrefetch prefetch(ControlDatabasePath(), TemplatePath(), workingCopy);
+    StartupPrefetch prefetch(ControlDatabasePath(), TemplatePath(), keptWaiting ? QString() : workingCopy);
 
     trap([&] { registerShellWindows(); });
     trap([&] {
@@ -352,6 +373,7 @@ bool Main(const QString& commandLine)
     });
 
     bool opened = !path.isEmpty() && OpenHomeDatabaseFile(path, true);
+    if (!opened && keptWaiting) opened = OpenHomeDatabaseFile(workingCopy, true);
     if (!opened) {
         if (workingCopy.isEmpty()) workingCopy = WorkingCopyPath();
         if (const std::optional<FileCheck> fresh = prefetch.takeWorkingCopy())
@@ -369,6 +391,7 @@ bool Main(const QString& commandLine)
         ReleaseProgramState();
         return false;
     }
+    const bool resumed = ResumeKeptEstimate();
     // The first page is shown once the main window is up, not as part of the window's show:
     // its activation may raise error boxes, whose event loops delete windows unloaded so far
     // (the splash among them) and must not run while Qt walks the window's children.
@@ -377,6 +400,12 @@ bool Main(const QString& commandLine)
     if (pageShown) page->hide();
     trap([&] { Need(g_frmMain).show(); });
     if (pageShown && page) trap([&] { page->show(); });
+    if (resumed)
+        trap([&] {
+            forms::MsgBox(u"The house you had open when your last session ended was kept: here it is again, "
+                          "untitled until you save it."_s,
+                          forms::vbInformation);
+        });
     return true;
 }
 

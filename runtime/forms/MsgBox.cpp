@@ -67,6 +67,18 @@ bool isAnswerOf(int buttons, int answer)
     }
 }
 
+SilentMessageBoxes::SilentMessageBoxes() : m_previous(setMessageBoxService(this)) {}
+
+SilentMessageBoxes::~SilentMessageBoxes()
+{
+    if (g_service == this) setMessageBoxService(m_previous);
+}
+
+int SilentMessageBoxes::show(const QString&, int buttons, const QString&)
+{
+    return defaultAnswer(buttons);
+}
+
 int QtMessageBoxes::show(const QString& prompt, int buttons, const QString& title)
 {
     return showQtMessageBox(nullptr, prompt, buttons, title);

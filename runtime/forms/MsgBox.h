@@ -59,6 +59,22 @@ public:
 // text, never markup: a name read from a file or typed shows as it is.
 int showQtMessageBox(QWidget* owner, const QString& prompt, int buttons, const QString& title);
 
+// Shows no box while it lives, for work that may not ask the user (the end of the desktop
+// session): each box answers its default button. Installs itself and puts the one before back.
+class SilentMessageBoxes : public MessageBoxService
+{
+public:
+    SilentMessageBoxes();
+    ~SilentMessageBoxes() override;
+    SilentMessageBoxes(const SilentMessageBoxes&) = delete;
+    SilentMessageBoxes& operator=(const SilentMessageBoxes&) = delete;
+
+    int show(const QString& prompt, int buttons, const QString& title) override;
+
+private:
+    MessageBoxService* m_previous = nullptr;
+};
+
 // Test fake: installs itself while it lives. Answers come from the queue; an unscripted box
 // answers its first button. Every box is logged with the answer it got.
 class ScriptedMessageBoxes : public MessageBoxService

@@ -26,6 +26,18 @@ DeferredPrintService& defaultService()
 
 } // namespace
 
+bool ChoosePrintDestination(const PrintFileRules& rules, const std::function<bool()>& show,
+                            const std::function<QString()>& chosenFile)
+{
+    for (;;) {
+        if (!show()) return false;
+        const QString file = chosenFile();
+        const QString refusal = file.isEmpty() || !rules.refusal ? QString() : rules.refusal(file);
+        if (refusal.isEmpty()) return true;
+        forms::MsgBox(refusal, forms::vbExclamation, u"Print"_s);
+    }
+}
+
 PrintService* setPrintService(PrintService* service)
 {
     PrintService* previous = g_service;
@@ -64,10 +76,10 @@ PrintService* DeferredPrintService::loaded()
     return m_service.get();
 }
 
-bool DeferredPrintService::print(const Report& report, QWidget* owner)
+bool DeferredPrintService::print(const Report& report, QWidget* owner, const PrintFileRules& rules)
 {
     PrintService* service = loaded();
-    return service && service->print(report, owner);
+    return service && service->print(report, owner, rules);
 }
 
 void DeferredPrintService::preview(const Report& report, QWidget* owner)
@@ -90,13 +102,19 @@ ScriptedPrintService::~ScriptedPrintService()
 
 ScriptedPrintService& ScriptedPrintService::accept()
 {
-    m_answers.push_back(true);
+    m_answers.push_back({true, QString()});
+    return *this;
+}
+
+ScriptedPrintService& ScriptedPrintService::acceptToFile(const QString& file)
+{
+    m_answers.push_back({true, file});
     return *this;
 }
 
 ScriptedPrintService& ScriptedPrintService::cancel()
 {
-    m_answers.push_back(false);
+    m_answers.push_back({false, QString()});
     return *this;
 }
 
@@ -110,7 +128,9 @@ void ScriptedPrintService::clear()
 bool ScriptedPrintService::nextAnswer(Call& call)
 {
     if (m_next < m_answers.size()) {
-        call.printed = m_answers[m_next++];
+        const Answer& answer = m_answers[m_next++];
+        call.printed = answer.accepted;
+        call.file = answer.file;
         call.scripted = true;
     }
     return call.printed;
@@ -118,24 +138,35 @@ bool ScriptedPrintService::nextAnswer(Call& call)
 
 bool ScriptedPrintService::pageSetup(QWidget*)
 {
-    Call call{Call::Kind::PageSetup, Report(), false, false};
+    Call call{Call::Kind::PageSetup, Report(), false, false, QString(), QString()};
     const bool accepted = nextAnswer(call);
     m_calls.push_back(call);
     return accepted;
 }
 
-bool ScriptedPrintService::print(const Report& report, QWidget*)
+bool ScriptedPrintService::print(const Report& report, QWidget*, const PrintFileRules& rules)
 {
-    Call call{Call::Kind::Print, report, false, false};
-    nextAnswer(call);
-    if (call.printed && !m_pdfPath.isEmpty()) printToPdf(report, m_pdfPath);
-    m_calls.push_back(call);
-    return call.printed;
+    QString file;
+    const bool chosen = ChoosePrintDestination(
+        rules,
+        [&] {
+            Call call{Call::Kind::Print, report, false, false, rules.offeredFile, QString()};
+            nextAnswer(call);
+            file = call.file;
+            m_calls.push_back(call);
+            return call.printed;
+        },
+        [&] { return file; });
+    if (!chosen) return false;
+    // A dialog that chose a printer: the file the test prints to, if any.
+    if (file.isEmpty()) file = m_pdfPath;
+    if (!file.isEmpty()) printToPdf(report, file);
+    return true;
 }
 
 void ScriptedPrintService::preview(const Report& report, QWidget*)
 {
-    m_calls.push_back(Call{Call::Kind::Preview, report, false, false});
+    m_calls.push_back(Call{Call::Kind::Preview, report, false, false, QString(), QString()});
 }
 
 } // namespace report

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -60,6 +61,14 @@ void placeBeside(QWidget* window, QWidget* owner)
     window->move(left, std::clamp(main.top(), screen.top(), screen.bottom() + 1 - height - frameHeight));
 }
 
+// Print to File offers the file where the printer names none of its own yet (the dialog's own
+// offer is the home folder).
+void offerFile(QPrintDialog& dialog, const QPrinter& printer, const QString& file)
+{
+    if (file.isEmpty() || !printer.outputFileName().isEmpty()) return;
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) name->setText(file);
+}
+
 } // namespace
 
 QtPrintService::QtPrintService() = default;
@@ -90,15 +99,23 @@ bool QtPrintService::pageSetup(QWidget* owner)
     return dialog.exec() == QDialog::Accepted;
 }
 
-bool QtPrintService::print(const Report& report, QWidget* owner)
+bool QtPrintService::print(const Report& report, QWidget* owner, const PrintFileRules& rules)
 {
     printer();
     prepare(*m_printer, report);
     m_printer->setPrintRange(QPrinter::AllPages);
-    QPrintDialog dialog(m_printer.get(), owner);
-    dialog.setWindowTitle(QStringLiteral("Print"));
-    if (dialog.exec() != QDialog::Accepted) return false;
-    return printReport(report, *m_printer) > 0;
+    const bool chosen = ChoosePrintDestination(
+        rules,
+        [&] {
+            QPrintDialog dialog(m_printer.get(), owner);
+            dialog.setWindowTitle(QStringLiteral("Print"));
+            offerFile(dialog, *m_printer, rules.offeredFile);
+            return dialog.exec() == QDialog::Accepted;
+        },
+        [&] {
+            return m_printer->outputFormat() == QPrinter::PdfFormat ? m_printer->outputFileName() : QString();
+        });
+    return chosen && printReport(report, *m_printer) > 0;
 }
 
 void QtPrintService::preview(const Report& report, QWidget* owner)

@@ -23,7 +23,7 @@ public:
     QtPrintService(const QtPrintService&) = delete;
     QtPrintService& operator=(const QtPrintService&) = delete;
 
-    bool print(const Report& report, QWidget* owner) override;
+    bool print(const Report& report, QWidget* owner, const PrintFileRules& rules) override;
     void preview(const Report& report, QWidget* owner) override;
     bool pageSetup(QWidget* owner) override;
 

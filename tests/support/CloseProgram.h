@@ -3,6 +3,7 @@
 #include "runtime/forms/Forms.h"
 #include "runtime/forms/MsgBox.h"
 #include "runtime/forms/Screen.h"
+#include "shell/ShellInternal.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basHouseFiles.h"
 #include "shell/frmMain.h"
@@ -12,15 +13,10 @@
 namespace testsupport
 {
 
-// Ends the program a test started: closes the house file answering No to the save question,
-// deletes the main window, unloads every window and forgets the page now shown.
-inline void closeProgram()
+// Deletes the main window of a program whose house file is closed, unloads every window and
+// forgets the page now shown.
+inline void forgetProgram()
 {
-    {
-        forms::ScriptedMessageBoxes closing;
-        closing.answer(forms::vbNo);
-        if (g_cnHouse && g_cnHouse->State() != ado::adStateClosed) FileClose();
-    }
     delete g_frmMain.data();
     for (const QString& name : forms::Forms::loadedClasses())
         forms::Forms::unload(forms::Forms::instance(name));
@@ -32,6 +28,25 @@ inline void closeProgram()
     g_IsNewFile = 0;
     g_CurrentStep.clear();
     forms::Screen::setMousePointer(forms::vbDefault);
+}
+
+// Ends the program a test started: closes the house file answering No to the save question,
+// then forgets the program.
+inline void closeProgram()
+{
+    {
+        forms::ScriptedMessageBoxes closing;
+        closing.answer(forms::vbNo);
+        if (g_cnHouse && g_cnHouse->State() != ado::adStateClosed) FileClose();
+    }
+    forgetProgram();
+}
+
+// Ends the program as the end of a session does when it stops it: nothing is asked or written.
+inline void endProgramUnasked()
+{
+    shell_internal::ReleaseProgramState();
+    forgetProgram();
 }
 
 } // namespace testsupport

@@ -17,10 +17,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPicture>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -28,6 +32,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -795,6 +800,27 @@ TEST(OverviewPreview, OpensOneModelessWindowBesideTheMainWindow)
     window->close();
     processEvents();
     EXPECT_FALSE(qt.previewWindow()) << "closing the window releases it";
+}
+
+// The real print dialog offers the caller's file for Print to File, where the printer has none of
+// its own yet.
+TEST(OverviewPrintDialog, OffersTheCallersFileForPrintToFile)
+{
+    ASSERT_TRUE(g_frmMain);
+    report::QtPrintService qt;
+    const QString offered = QDir::tempPath() + text("/Lake House.pdf");
+    QString shown;
+    bool found = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        found = true;
+        if (auto* name = dialog->findChild<QLineEdit*>(text("filename"))) shown = name->text();
+        dialog->reject();
+    });
+    EXPECT_FALSE(qt.print(rptOverview(), g_frmMain.data(), {offered, {}}));
+    ASSERT_TRUE(found) << "no print dialog";
+    EXPECT_EQ(shown, offered);
 }
 
 } // namespace

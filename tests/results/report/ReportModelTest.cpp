@@ -197,11 +197,11 @@ TEST(ScriptedPrinting, AnswersFromTheQueueAndCancelsWhenUnscripted)
     printing.printTo(path);
     printing.cancel().accept();
 
-    EXPECT_FALSE(printing.print(smallReport(), nullptr));
+    EXPECT_FALSE(printing.print(smallReport(), nullptr, {}));
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_TRUE(printing.print(smallReport(), nullptr));
+    EXPECT_TRUE(printing.print(smallReport(), nullptr, {}));
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_FALSE(printing.print(smallReport(), nullptr));
+    EXPECT_FALSE(printing.print(smallReport(), nullptr, {}));
     printing.preview(smallReport(), nullptr);
 
     ASSERT_EQ(printing.calls().size(), 4u);

@@ -78,7 +78,7 @@ TEST(DeferredPrinting, WithoutTheLibraryEachUseSaysSoAndNothingIsPrinted)
     const QString library = dir.filePath(QLatin1StringView(report::PrintLibraryName));
     report::DeferredPrintService printing(library);
 
-    EXPECT_FALSE(printing.print(smallReport(u"Report"_s), nullptr));
+    EXPECT_FALSE(printing.print(smallReport(u"Report"_s), nullptr, {}));
     printing.preview(smallReport(u"Report"_s), nullptr);
     EXPECT_TRUE(previewWindows().empty());
     EXPECT_FALSE(printing.pageSetup(nullptr));

@@ -2,7 +2,11 @@
 
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Format.h"
+#include "shell/SessionEnd.h"
+#include "shell/basHouseFiles.h"
 #include "shell/frmMain.h"
+#include "tests/support/CloseProgram.h"
+#include "tests/support/FakeSession.h"
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
@@ -215,6 +219,37 @@ TEST_F(WalkTest, EverySaveTakesTheTypedEntryOrStopsOnARefusedOne)
     EXPECT_EQ(houseField(copy, u"MainFloorSqFt"_s).toInt(), 1700);
     on(1);
     EXPECT_EQ(home().MainFloorSqFt().value(), 1800) << "the new estimate starts from the template";
+}
+
+// Logging out where nobody may be asked keeps what the page shows as Continue would take it, and
+// an entry the page refuses leaves the answer as stored; nothing is shown. The next start without
+// a file opens the kept estimate on that page, with one line that says so.
+TEST_F(WalkTest, LogoutWithoutAQuestionKeepsTheEntryOnThePageShown)
+{
+    startProgram();
+    on(1);
+    for (int page : {10, 28, 11, 22, 47, 37})
+        next(page);
+    type(u"txtData1"_s, u"2345"_s);
+    testsupport::FakeSession session(false);
+    CommitSessionData(session);
+    EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+    EXPECT_EQ(houseField(WorkingCopyPath(), u"MainFloorSqFt"_s).toInt(), 2345);
+
+    type(u"txtData1"_s, u"400"_s);
+    testsupport::FakeSession again(false);
+    CommitSessionData(again);
+    EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+    EXPECT_EQ(houseField(WorkingCopyPath(), u"MainFloorSqFt"_s).toInt(), 2345);
+
+    testsupport::endProgramUnasked();
+    settle();
+    startProgram();
+    on(37);
+    EXPECT_EQ(entry(u"txtData1"_s)->text(), u"2345"_s);
+    EXPECT_EQ(prompts(),
+              QStringList({u"The house you had open when your last session ended was kept: here it "
+                           "is again, untitled until you save it."_s}));
 }
 
 // The interest-rate box takes what is typed, as typed, on Enter, on Tab and on Back; a text that

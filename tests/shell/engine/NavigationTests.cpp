@@ -4,6 +4,7 @@
 #include "runtime/forms/Forms.h"
 #include "runtime/forms/Screen.h"
 #include "shell/basGlobalVariables.h"
+#include "shell/basHouseFiles.h"
 #include "shell/basNavigation.h"
 #include "shell/frmMain.h"
 
@@ -228,6 +229,52 @@ TEST_F(Navigation, BackToAFormIdWithoutARowKeepsTheStack)
     EXPECT_EQ(rows(0), QList<int>({1, 60, 28}));
     EXPECT_EQ(g_CurrentFormID, vb::Integer(28));
     EXPECT_TRUE(page && page->isVisible());
+}
+
+// A house file whose page history names pages that do not exist opens with those rows dropped
+// (and a row that then repeats the one before it): it resumes on the last page that exists, every
+// Back reaches a page, nothing is reported, and the next save writes the history without them.
+TEST_F(Navigation, HistoryRowsOfPagesThatDoNotExistAreDroppedAtOpen)
+{
+    struct Case {
+        const char* what;
+        QList<int> stored;
+        QList<int> kept;
+    };
+    const Case cases[] = {
+        {"a page that never was, in the middle", {1, 10, 999, 28}, {1, 10, 28}},
+        {"a page that never was, last", {1, 10, 999}, {1, 10}},
+        {"the back marker", {1, -1, 10}, {1, 10}},
+        {"zero and a page of the plan without a window", {1, 0, 7, 10}, {1, 10}},
+        {"the same page either side of one that never was", {1, 10, 999, 10}, {1, 10}},
+        {"only pages that never were", {999, -1}, {1}},
+        {"no page at all", {}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const QString path = makeHouseFile(u"History.tvm"_s);
+        exec(path, u"DELETE FROM [Form Stack]"_s);
+        for (int id : c.stored)
+            exec(path, u"INSERT INTO [Form Stack] (Form_ID) VALUES (%1)"_s.arg(id));
+        start(path);
+        ASSERT_EQ(g_HouseFilePath, path);
+        EXPECT_EQ(rows(0), c.kept);
+        EXPECT_EQ(g_CurrentFormID, vb::Integer(c.kept.last()));
+        if (c.kept.size() == 1) go(10);
+        // Back all the way to the first page.
+        for (int back = 0; back < 3 && g_CurrentFormID.value() != 1; ++back)
+            click(u"cmdBack"_s);
+        EXPECT_EQ(g_CurrentFormID, vb::Integer(1));
+        EXPECT_EQ(rows(0), QList<int>({1}));
+        EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+
+        // The file keeps only pages that exist once saved.
+        FileSave();
+        EXPECT_EQ(formIds(path, u"Form Stack"_s), QList<int>({1}));
+        EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+    }
 }
 
 TEST_F(Navigation, BackToPageOneHidesButKeepsTheCallingPage)

@@ -6,6 +6,7 @@
 #include "shell/basHouseFiles.h"
 #include "shell/frmMain.h"
 #include "tests/support/CloseProgram.h"
+#include "tests/support/FakeSession.h"
 
 #include <QDir>
 
@@ -15,31 +16,8 @@ using namespace enginetest;
 namespace
 {
 
-// How the session starts the program again until the program says otherwise.
-const QStringList DefaultRestart{u"Tavimoor"_s, u"-session"_s, u"10abc_1700000000_1"_s};
-
-// A session manager that lets the program ask or not, and notes what the program told it.
-class FakeSession : public SessionEndRequest
-{
-public:
-    explicit FakeSession(bool interaction) : m_interaction(interaction) {}
-
-    bool allowsInteraction() override
-    {
-        log << u"allowsInteraction"_s;
-        return m_interaction;
-    }
-    void release() override { log << u"release"_s; }
-    void cancel() override { log << u"cancel"_s; }
-    QStringList restartCommand() const override { return restart; }
-    void setRestartCommand(const QStringList& command) override { restart = command; }
-
-    QStringList log;
-    QStringList restart = DefaultRestart;
-
-private:
-    bool m_interaction;
-};
+const QStringList DefaultRestart = testsupport::defaultRestartCommand();
+using testsupport::FakeSession;
 
 class SessionEnd : public EngineTest
 {
@@ -160,6 +138,58 @@ TEST_F(SessionEnd, TheKeptCopyOpensAsTheUntitledEstimate)
     ASSERT_TRUE(g_HomeData);
     EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(Answered));
     EXPECT_EQ(g_CurrentFormID, vb::Integer(10));
+}
+
+// Where the desktop does not start the program again, the next start without a file finds the
+// kept estimate: it opens it with one line that says so, as often as the program is stopped
+// without its question, and never makes a fresh copy over it. Left (File > New, or closed after
+// the question), it is gone, and the next start is fresh again.
+TEST_F(SessionEnd, TheNextPlainStartResumesTheKeptEstimateUntilItIsLeft)
+{
+    const QString resumed =
+        u"The house you had open when your last session ended was kept: here it is again, "
+        "untitled until you save it."_s;
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named file" : "untitled");
+        TearDown();
+        SetUp();
+        start(named ? makeHouseFile(u"Lake.tvm"_s) : QString());
+        go(10);
+        g_HomeData->setNumBedrooms(Answered);
+        FakeSession session(false);
+        CommitSessionData(session);
+        for (int again = 0; again < 2; ++again) {
+            testsupport::endProgramUnasked();
+            boxes->clear();
+            start();
+            EXPECT_EQ(prompts(), QStringList({resumed}));
+            EXPECT_TRUE(IsUntitled());
+            ASSERT_TRUE(g_HomeData);
+            EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(Answered));
+            EXPECT_EQ(g_CurrentFormID, vb::Integer(10));
+        }
+        boxes->clear();
+        boxes->answer(forms::vbNo);
+        FileNew();
+        EXPECT_EQ(bedroomsIn(WorkingCopyPath()), templateBedrooms());
+        testsupport::endProgramUnasked();
+        boxes->clear();
+        start();
+        EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+        EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(templateBedrooms()));
+    }
+
+    // Closed after the question, with No: the next start is fresh.
+    TearDown();
+    SetUp();
+    start();
+    g_HomeData->setNumBedrooms(Answered);
+    FakeSession session(false);
+    CommitSessionData(session);
+    testsupport::closeProgram();
+    start();
+    EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+    EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(templateBedrooms()));
 }
 
 } // namespace

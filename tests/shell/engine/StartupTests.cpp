@@ -11,6 +11,8 @@
 #include "shell/basHouseFiles.h"
 #include "shell/basNavigation.h"
 #include "shell/frmMain.h"
+#include "tests/support/CloseProgram.h"
+#include "tests/support/SideFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +59,36 @@ TEST_F(Startup, WithoutArgumentsReplacesAnOldWorkingCopy)
     EXPECT_EQ(rows(0), QList<int>({1}));
     EXPECT_EQ(forms::Screen::mousePointer(), forms::vbDefault);
     EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+}
+
+// A journal that an earlier estimate left beside the working copy (a save of it killed midway)
+// is never put into the fresh copy: a plain start and File > New show the template's estimate.
+TEST_F(Startup, FreshWorkingCopyIsTheTemplateWhateverJournalLiesBesideIt)
+{
+    start();
+    const double templateTotal = g_TotalCost;
+    const QVariant templateLotPrice =
+        column(WorkingCopyPath(), u"SELECT LotPrice FROM [HouseData]"_s).value(0);
+    for (const bool fileNew : {false, true}) {
+        SCOPED_TRACE(fileNew ? "File > New" : "plain start");
+        if (!fileNew) testsupport::closeProgram();
+        const QString working = WorkingCopyPath();
+        const QString journal =
+            testsupport::plantSideFile(working, "UPDATE [HouseData] SET LotPrice = 999999",
+                                       "UPDATE [HouseData] SET NumBedrooms = 9", false);
+        boxes->clear();
+        if (fileNew) {
+            boxes->answer(forms::vbNo);
+            FileNew();
+        } else {
+            start();
+        }
+        EXPECT_EQ(g_HouseFilePath, working);
+        EXPECT_EQ(g_TotalCost, templateTotal);
+        EXPECT_EQ(column(working, u"SELECT LotPrice FROM [HouseData]"_s).value(0), templateLotPrice);
+        EXPECT_FALSE(QFileInfo::exists(journal));
+        EXPECT_EQ(prompts(), fileNew ? QStringList({u"Do you want to save this file?"_s}) : QStringList());
+    }
 }
 
 TEST_F(Startup, QuotedCommandLinePathOpensInPlace)
