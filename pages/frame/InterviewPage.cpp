@@ -27,13 +27,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
 
 namespace pages
 {
@@ -342,16 +345,19 @@ bool InterviewPage::refuse(QLineEdit* box, const QString& message)
 
 bool InterviewPage::takeNumberEntry(QLineEdit* box, const QString& entryName)
 {
+    return takeNumberEntry(box, entryName, [box] { return wholeNumber(box).has_value(); });
+}
+
+bool InterviewPage::takeNumberEntry(QLineEdit* box, const QString& entryName,
+                                    const std::function<bool()>& holdsNumber)
+{
     if (!box->isVisibleTo(this)) return true;
     const QString text = box->text();
     if (text.isEmpty()) {
         box->setText(QStringLiteral("0"));
         return true;
     }
-    try {
-        if (std::isfinite(vb::CDbl(QVariant(text)))) return true;
-    } catch (const vb::VbError&) {
-    }
+    if (holdsNumber()) return true;
     return refuse(
         box,
         QStringLiteral("%1: \"%2\" is not a number. Type the figure with digits only.").arg(entryName, text));
@@ -359,11 +365,18 @@ bool InterviewPage::takeNumberEntry(QLineEdit* box, const QString& entryName)
 
 std::optional<vb::Integer> InterviewPage::wholeNumber(const QLineEdit* box)
 {
-    try {
-        if (!box->text().isEmpty()) return vb::CInt(QVariant(box->text()));
-    } catch (const vb::VbError&) {
-    }
-    return std::nullopt;
+    const std::optional<double> number = ReadTypedNumber(box->text());
+    if (!number || *number != std::trunc(*number) || *number < -32768 || *number > 32767) return std::nullopt;
+    return vb::Integer(static_cast<int16_t>(*number));
+}
+
+std::optional<float> InterviewPage::singleNumber(const QLineEdit* box, float stored)
+{
+    const QString text = box->text();
+    if (text == vb::CStr(stored)) return stored;
+    const std::optional<double> number = ReadTypedNumber(text);
+    if (!number || !(std::fabs(*number) <= double(std::numeric_limits<float>::max()))) return std::nullopt;
+    return static_cast<float>(*number);
 }
 
 QWidget* InterviewPage::currentControl(const QString& name) const
