@@ -180,6 +180,7 @@ frm10Payments::frm10Payments()
             guarded(QStringLiteral("cmbInterest_Click"), [this] { CalcForm(); });
     });
     cmbInterest->lineEdit()->installEventFilter(this);
+    selectOnFocus(cmbInterest->lineEdit());
 }
 
 frm10Payments::~frm10Payments()

@@ -525,39 +525,73 @@ namespace
 class SelectOnFocus : public QObject
 {
 public:
-    SelectOnFocus(QObject* parent, bool fromStart) : QObject(parent), m_fromStart(fromStart) {}
+    SelectOnFocus(QLineEdit* box, bool fromStart) : QObject(box), m_box(box), m_fromStart(fromStart) {}
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() != QEvent::FocusIn) return false;
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            // After the box's own focus handling, which may place the caret.
-            const bool fromStart = m_fromStart;
-            QMetaObject::invokeMethod(
-                box,
-                [box, fromStart] {
-                    // The focus went on meanwhile (a page that focuses one box, then another):
-                    // only the box with the focus shows a selection.
-                    if (!box->hasFocus()) return;
-                    // The selection start stays where it is: a selection's own start, else the caret.
-                    int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-                    if (fromStart) start = 0;
-                    box->setSelection(start, box->text().length() - start);
-                },
-                Qt::QueuedConnection);
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // The press of a click that brings the focus comes next, to the box itself.
+            m_clicked = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            selectLater();
+            return false;
+        case QEvent::FocusOut:
+            m_clicked = m_pressed = false;
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const bool arrival = std::exchange(m_clicked, false);
+            if (!arrival || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+            // The press that brought the focus places no caret: the whole entry is selected, as
+            // Tab selects it, so that typing replaces it.
+            m_box->setSelection(0, int(m_box->text().length()));
+            m_pressed = true;
+            return true;
         }
-        return false;
+        case QEvent::MouseMove:
+            // Nor does that press drag a selection of its own.
+            return m_pressed && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton);
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) m_pressed = false;
+            return false;
+        default:
+            return false;
+        }
     }
 
 private:
+    void selectLater()
+    {
+        // After the box's own focus handling, which may place the caret.
+        QMetaObject::invokeMethod(
+            m_box,
+            [this] {
+                m_clicked = false;
+                // The focus went on meanwhile (a page that focuses one box, then another): only
+                // the box with the focus shows a selection.
+                if (!m_box->hasFocus()) return;
+                // The selection start stays where it is: a selection's own start, else the caret.
+                int start = m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
+                if (m_fromStart) start = 0;
+                m_box->setSelection(start, int(m_box->text().length()) - start);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QLineEdit* m_box;
     bool m_fromStart;
+    bool m_clicked = false; // the focus came by a click whose press is still to come
+    bool m_pressed = false; // that press is held
 };
 
 } // namespace
 
 void InterviewPage::selectOnFocus(QLineEdit* box, bool fromStart)
 {
-    box->installEventFilter(new SelectOnFocus(box, fromStart));
+    auto* filter = new SelectOnFocus(box, fromStart);
+    box->installEventFilter(filter);
+    // The focus of an editable combo box's text is the combo box's.
+    if (QWidget* proxy = box->focusProxy()) proxy->installEventFilter(filter);
 }
 
 void InterviewPage::fillList(QComboBox* combo, const QStringList& items)

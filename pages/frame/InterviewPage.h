@@ -138,7 +138,9 @@ protected:
     void onClick(QCheckBox* check, std::function<void()> handler);
 
     // GotFocus of a text box: selects from the caret (or, fromStart, from the first character)
-    // to the end, so that typing replaces the entry.
+    // to the end, so that typing replaces the entry. A click that brings the focus selects the
+    // whole entry, as Tab does. A box with a focus proxy (an editable combo box's) takes the
+    // focus through it.
     void selectOnFocus(QLineEdit* box, bool fromStart = false);
 
     // Empties a drop-down list and adds the items, leaving nothing selected and firing nothing.
