@@ -527,8 +527,13 @@ class SelectOnFocus : public QObject
 public:
     SelectOnFocus(QLineEdit* box, bool fromStart) : QObject(box), m_box(box), m_fromStart(fromStart) {}
 
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // A focus proxy's own clicks (a combo box's arrow) are its own.
+        const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                           event->type() == QEvent::MouseButtonDblClick ||
+                           event->type() == QEvent::MouseButtonRelease;
+        if (mouse && watched != m_box) return false;
         switch (event->type()) {
         case QEvent::FocusIn:
             // The press of a click that brings the focus comes next, to the box itself.

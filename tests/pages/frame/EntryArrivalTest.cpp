@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -170,6 +171,24 @@ TEST_F(NumberBoxes, AClickInTheFocusedBoxPlacesTheCaret)
     EXPECT_EQ(rear->selectedText(), QString());
     QTest::keyClicks(rear, QStringLiteral("5"));
     EXPECT_EQ(rear->text(), QStringLiteral("05"));
+}
+
+// The rate's arrow still opens its list when the click brings the focus.
+TEST_F(NumberBoxes, AClickOnTheRateListsArrowOpensTheList)
+{
+    g_HomeData->setInterestRate(7);
+    showPage(4);
+    auto* rates = control<QComboBox>(QStringLiteral("cmbInterest"));
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    ASSERT_FALSE(rates->hasFocus());
+    QTest::mouseClick(rates, Qt::LeftButton, {}, QPoint(rates->width() - 6, rates->height() / 2));
+    processEvents();
+    EXPECT_TRUE(rates->view()->isVisible());
+    QTest::keyClick(rates->view(), Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(rates->view()->isVisible());
+    EXPECT_TRUE(rates->hasFocus());
+    EXPECT_EQ(g_HomeData->InterestRate(), 7.0f);
 }
 
 } // namespace
