@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace results
@@ -77,25 +78,24 @@ QString rateText(float rate)
 }
 
 // A typed rate as the payments take it, or nothing with the message that refuses it, which
-// names the typed text and the rate that stays.
-std::optional<float> typedRate(const QString& text, const QString& kept, QString& refusal)
+// names the typed text and the rate that stays. The rate is typed in plain decimal notation.
+std::optional<double> typedRate(const QString& text, const QString& kept, QString& refusal)
 {
     const QString stays =
         QStringLiteral(" Type a rate such as 5.375, or choose one from the list; your rate stays at %1.")
             .arg(kept);
-    estimate::RateProblem problem = estimate::RateProblem::NoPayment; // a number too large for a rate
-    try {
-        const float rate = vb::CSng(QVariant(text));
-        problem = estimate::interestRateProblem(rate);
-        if (problem == estimate::RateProblem::None) return std::fabs(rate); // a typed "-0" is 0
-    } catch (const vb::VbError& e) {
-        if (e.number() != vb::ErrOverflow) {
-            refusal = text.trimmed().isEmpty()
-                          ? QStringLiteral("The interest rate is empty.")
-                          : QStringLiteral("The interest rate \"%1\" is not a number.").arg(text);
-            refusal += stays;
-            return std::nullopt;
-        }
+    const std::optional<double> rate = ReadTypedNumber(text);
+    if (!rate) {
+        refusal = text.trimmed().isEmpty() ? QStringLiteral("The interest rate is empty.")
+                                           : QStringLiteral("The interest rate \"%1\" is not a number.").arg(text);
+        refusal += stays;
+        return std::nullopt;
+    }
+    // A number too large for a Single is too large for a rate.
+    estimate::RateProblem problem = estimate::RateProblem::NoPayment;
+    if (std::fabs(*rate) <= double(std::numeric_limits<float>::max())) {
+        problem = estimate::interestRateProblem(static_cast<float>(*rate));
+        if (problem == estimate::RateProblem::None) return std::fabs(*rate); // a typed "-0" is 0
     }
     refusal =
         problem == estimate::RateProblem::BelowZero
@@ -180,6 +180,7 @@ frm10Payments::frm10Payments()
             guarded(QStringLiteral("cmbInterest_Click"), [this] { CalcForm(); });
     });
     cmbInterest->lineEdit()->installEventFilter(this);
+    selectOnFocus(cmbInterest->lineEdit());
 }
 
 frm10Payments::~frm10Payments()
@@ -223,12 +224,13 @@ void frm10Payments::Form_Activate()
     CalcForm();
 }
 
-std::optional<float> frm10Payments::boxRate(QString& refusal) const
+std::optional<double> frm10Payments::boxRate(QString& refusal) const
 {
     const QString text = cmbInterest->currentText();
-    const QString shown = rateText(HomeData().InterestRate());
-    // The stored rate as the box shows it stays exactly as stored.
-    if (text == shown) return HomeData().InterestRate();
+    const float stored = HomeData().InterestRate();
+    const QString shown = rateText(stored);
+    // The stored rate as the box shows it is the stored rate (the record keeps it exactly).
+    if (text == shown) return ReadTypedNumber(text).value_or(double(stored));
     return typedRate(text, shown, refusal);
 }
 
@@ -251,25 +253,23 @@ bool frm10Payments::ValidateFormData()
 void frm10Payments::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    const auto rateEntry = [this] { return QVariant(cmbInterest->currentText()); };
 
-    bool taken = true;
+    std::optional<double> rate;
     trap([&] {
         const bool typed = cmbInterest->currentText() != rateText(HomeData().InterestRate());
         m_takenRate = cmbInterest->currentText();
         QString refusal;
-        const std::optional<float> rate = boxRate(refusal);
-        taken = rate.has_value();
-        if (!taken) {
+        rate = boxRate(refusal);
+        if (!rate) {
             // The stored rate shows again, and the table stays worked out from it.
             showStoredRate();
             forms::MsgBox(refusal, forms::vbCritical, QStringLiteral("Validation Error"));
         } else if (typed) {
-            HomeData().setInterestRate(*rate);
+            HomeData().setInterestRate(static_cast<float>(*rate));
         }
     });
     // A refused rate changes nothing the page shows.
-    if (!taken) return;
+    if (!rate) return;
     // A figure that cannot be worked out (a failed step) shows nothing rather than an old one.
     for (const Column* column : {&lbPrice, &lbDwnPmt, &lbLoanAmt, &lbPandI, &lbTaxes, &lbHome, &lbPayment})
         for (QLabel* cell : *column)
@@ -292,18 +292,18 @@ void frm10Payments::CalcForm()
         });
 
     for (QLabel* cell : {lbIntRate2, lbIntRate3})
-        trap([&] { cell->setText(vb::Format(vb::CDbl(rateEntry()), kRate) + QStringLiteral("%")); });
+        trap([&] { cell->setText(vb::Format(*rate, kRate) + QStringLiteral("%")); });
 
     // Column 1 works the monthly rate out in single precision, the others in double.
     trap([&] {
-        const float monthlyRate = estimate::monthlyRateSingle(vb::CSng(rateEntry()));
+        const float monthlyRate = estimate::monthlyRateSingle(static_cast<float>(*rate));
         lbPandI[0]->setText(
             vb::Format(estimate::monthlyPrincipalInterest(shownValue(lbLoanAmt[0]), double(monthlyRate)),
                        kDollarsAndCents));
     });
     for (int c = 1; c < 3; ++c)
         trap([&] {
-            const double monthlyRate = estimate::monthlyRateDouble(vb::CDbl(rateEntry()));
+            const double monthlyRate = estimate::monthlyRateDouble(*rate);
             lbPandI[c]->setText(vb::Format(
                 estimate::monthlyPrincipalInterest(shownValue(lbLoanAmt[c]), monthlyRate), kDollarsAndCents));
         });

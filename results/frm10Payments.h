@@ -35,9 +35,10 @@ protected:
     bool ValidateFormData() override;
 
 private:
-    // The rate the box holds: the stored one while the box shows it, else the typed one; nothing,
-    // with the message why, for a rate the payments cannot use.
-    std::optional<float> boxRate(QString& refusal) const;
+    // The rate the box holds, read once for the store and every figure: the stored one while the
+    // box shows it, else the typed one; nothing, with the message why, for a rate the payments
+    // cannot use.
+    std::optional<double> boxRate(QString& refusal) const;
     // The stored rate in the box again, as the rate last taken.
     void showStoredRate();
 

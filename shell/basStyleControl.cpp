@@ -24,8 +24,11 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <charconv>
 #include <limits>
 #include <optional>
+#include <string>
+#include <system_error>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -307,6 +310,36 @@ bool FilterAccepts(KeyFilter Filter, const QString& text)
         if (Filter(vb::Integer(static_cast<int16_t>(code))).toInt() != code) return false;
     }
     return true;
+}
+
+std::optional<double> ReadTypedNumber(const QString& text)
+{
+    const bool negative = text.startsWith(u'-');
+    bool digit = false, point = false, large = false;
+    std::string plain;
+    plain.reserve(size_t(text.size()));
+    for (qsizetype i = negative ? 1 : 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            digit = true;
+            large = large || (!point && c != u'0');
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+        plain += char(c);
+    }
+    if (!digit) return std::nullopt;
+    // Digits and a point only, read without the locale.
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
+                                              std::chars_format::fixed);
+    if (error == std::errc::result_out_of_range)
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (error != std::errc() || end != plain.data() + plain.size())
+        return std::nullopt;
+    return negative ? -value : value;
 }
 
 void InstallKeyFilter(QLineEdit* Target, KeyFilter Filter)

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -47,6 +48,12 @@ void InstallKeyFilter(QLineEdit* Target, KeyFilter Filter);
 int MaxEntryLength(const QLineEdit* Target);
 // True when every character of text passes the filter.
 bool FilterAccepts(KeyFilter Filter, const QString& text);
+
+// A typed number, read the one way that its page's checks, its limits and the record all use:
+// plain decimal notation, digits with at most one point, and a minus in front only (which the
+// program may show, the filters never let through); nothing for any other text, an empty one
+// included. A figure beyond the range of a double reads as infinite, one below it as 0.
+std::optional<double> ReadTypedNumber(const QString& text);
 
 // Index of the first option, in the array's order, whose Value is true; -1 when none is.
 // Options is any sequence of option-button pointers (QList, std::vector, std::array);

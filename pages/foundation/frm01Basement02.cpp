@@ -92,7 +92,7 @@ bool frm01Basement02::ValidateFormData()
     if (!optBasement[1]->isChecked()) return true;
     // An emptied box reads 0 and so is refused as too small.
     if (!takeNumberEntry(txtData1, QStringLiteral("Basement size"))) return false;
-    const double area = vb::Val(txtData1->text());
+    const double area = wholeNumber(txtData1).value_or(vb::Integer(0)).value();
     if (area < estimate::kMinPartialBasementSqFt)
         return refuse(txtData1,
                       QStringLiteral("Partial basement square footage must be greater than %1 square feet.")

@@ -27,13 +27,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <utility>
 
 namespace pages
 {
@@ -342,16 +345,19 @@ bool InterviewPage::refuse(QLineEdit* box, const QString& message)
 
 bool InterviewPage::takeNumberEntry(QLineEdit* box, const QString& entryName)
 {
+    return takeNumberEntry(box, entryName, [box] { return wholeNumber(box).has_value(); });
+}
+
+bool InterviewPage::takeNumberEntry(QLineEdit* box, const QString& entryName,
+                                    const std::function<bool()>& holdsNumber)
+{
     if (!box->isVisibleTo(this)) return true;
     const QString text = box->text();
     if (text.isEmpty()) {
         box->setText(QStringLiteral("0"));
         return true;
     }
-    try {
-        if (std::isfinite(vb::CDbl(QVariant(text)))) return true;
-    } catch (const vb::VbError&) {
-    }
+    if (holdsNumber()) return true;
     return refuse(
         box,
         QStringLiteral("%1: \"%2\" is not a number. Type the figure with digits only.").arg(entryName, text));
@@ -359,11 +365,18 @@ bool InterviewPage::takeNumberEntry(QLineEdit* box, const QString& entryName)
 
 std::optional<vb::Integer> InterviewPage::wholeNumber(const QLineEdit* box)
 {
-    try {
-        if (!box->text().isEmpty()) return vb::CInt(QVariant(box->text()));
-    } catch (const vb::VbError&) {
-    }
-    return std::nullopt;
+    const std::optional<double> number = ReadTypedNumber(box->text());
+    if (!number || *number != std::trunc(*number) || *number < -32768 || *number > 32767) return std::nullopt;
+    return vb::Integer(static_cast<int16_t>(*number));
+}
+
+std::optional<float> InterviewPage::singleNumber(const QLineEdit* box, float stored)
+{
+    const QString text = box->text();
+    if (text == vb::CStr(stored)) return stored;
+    const std::optional<double> number = ReadTypedNumber(text);
+    if (!number || !(std::fabs(*number) <= double(std::numeric_limits<float>::max()))) return std::nullopt;
+    return static_cast<float>(*number);
 }
 
 QWidget* InterviewPage::currentControl(const QString& name) const
@@ -512,39 +525,78 @@ namespace
 class SelectOnFocus : public QObject
 {
 public:
-    SelectOnFocus(QObject* parent, bool fromStart) : QObject(parent), m_fromStart(fromStart) {}
+    SelectOnFocus(QLineEdit* box, bool fromStart) : QObject(box), m_box(box), m_fromStart(fromStart) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::FocusIn) return false;
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            // After the box's own focus handling, which may place the caret.
-            const bool fromStart = m_fromStart;
-            QMetaObject::invokeMethod(
-                box,
-                [box, fromStart] {
-                    // The focus went on meanwhile (a page that focuses one box, then another):
-                    // only the box with the focus shows a selection.
-                    if (!box->hasFocus()) return;
-                    // The selection start stays where it is: a selection's own start, else the caret.
-                    int start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
-                    if (fromStart) start = 0;
-                    box->setSelection(start, box->text().length() - start);
-                },
-                Qt::QueuedConnection);
+        // A focus proxy's own clicks (a combo box's arrow) are its own.
+        const bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+                           event->type() == QEvent::MouseButtonDblClick ||
+                           event->type() == QEvent::MouseButtonRelease;
+        if (mouse && watched != m_box) return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            // The press of a click that brings the focus comes next, to the box itself.
+            m_clicked = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            selectLater();
+            return false;
+        case QEvent::FocusOut:
+            m_clicked = m_pressed = false;
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            const bool arrival = std::exchange(m_clicked, false);
+            if (!arrival || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+            // The press that brought the focus places no caret: the whole entry is selected, as
+            // Tab selects it, so that typing replaces it.
+            m_box->setSelection(0, int(m_box->text().length()));
+            m_pressed = true;
+            return true;
         }
-        return false;
+        case QEvent::MouseMove:
+            // Nor does that press drag a selection of its own.
+            return m_pressed && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton);
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) m_pressed = false;
+            return false;
+        default:
+            return false;
+        }
     }
 
 private:
+    void selectLater()
+    {
+        // After the box's own focus handling, which may place the caret.
+        QMetaObject::invokeMethod(
+            m_box,
+            [this] {
+                m_clicked = false;
+                // The focus went on meanwhile (a page that focuses one box, then another): only
+                // the box with the focus shows a selection.
+                if (!m_box->hasFocus()) return;
+                // The selection start stays where it is: a selection's own start, else the caret.
+                int start = m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
+                if (m_fromStart) start = 0;
+                m_box->setSelection(start, int(m_box->text().length()) - start);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QLineEdit* m_box;
     bool m_fromStart;
+    bool m_clicked = false; // the focus came by a click whose press is still to come
+    bool m_pressed = false; // that press is held
 };
 
 } // namespace
 
 void InterviewPage::selectOnFocus(QLineEdit* box, bool fromStart)
 {
-    box->installEventFilter(new SelectOnFocus(box, fromStart));
+    auto* filter = new SelectOnFocus(box, fromStart);
+    box->installEventFilter(filter);
+    // The focus of an editable combo box's text is the combo box's.
+    if (QWidget* proxy = box->focusProxy()) proxy->installEventFilter(filter);
 }
 
 void InterviewPage::fillList(QComboBox* combo, const QStringList& items)

@@ -100,10 +100,18 @@ protected:
     // 0 and never the one before (a page that takes no 0 refuses it with its own check); a text
     // that is no number (a "-" left of a figure shown negative) is refused, naming the entry. A
     // box the page does not show is not the user's entry and passes as it is.
+    // Every number box is read as ReadTypedNumber reads it, so that what its checks and limits
+    // see is what the record gets; this takes a whole number, the other form the box's own
+    // reading.
     bool takeNumberEntry(QLineEdit* box, const QString& entryName);
-    // The whole number a box holds for the record; nothing while it holds none (emptied, or no
-    // number), and the stored answer then stays until a move reads the entry.
+    bool takeNumberEntry(QLineEdit* box, const QString& entryName, const std::function<bool()>& holdsNumber);
+    // The whole number a box holds for the record; nothing while it holds none (emptied, no
+    // number, a fraction or beyond 16 bits), and the stored answer then stays until a move reads
+    // the entry.
     static std::optional<vb::Integer> wholeNumber(const QLineEdit* box);
+    // The Single answer a box holds: the stored one while the box shows it as stored (its text
+    // has only seven digits), else the number typed; nothing while it holds none.
+    static std::optional<float> singleNumber(const QLineEdit* box, float stored);
 
     // A control of the page now shown, by name (focus in Activate goes through it).
     QWidget* currentControl(const QString& name) const;
@@ -130,7 +138,9 @@ protected:
     void onClick(QCheckBox* check, std::function<void()> handler);
 
     // GotFocus of a text box: selects from the caret (or, fromStart, from the first character)
-    // to the end, so that typing replaces the entry.
+    // to the end, so that typing replaces the entry. A click that brings the focus selects the
+    // whole entry, as Tab does. A box with a focus proxy (an editable combo box's) takes the
+    // focus through it.
     void selectOnFocus(QLineEdit* box, bool fromStart = false);
 
     // Empties a drop-down list and adds the items, leaving nothing selected and firing nothing.

@@ -19,11 +19,6 @@ namespace pages
 namespace
 {
 
-// A typed entry as a number; the key filter lets only digits through, and an empty entry reads 0.
-double entry(const QLineEdit* box)
-{
-    return vb::Val(box->text());
-}
 
 void moveTop(QWidget* w, int top)
 {
@@ -167,9 +162,16 @@ void frm01SquareFootage::optBonus_Click(int Index)
     }
 }
 
+double frm01SquareFootage::area(const QLineEdit* box)
+{
+    return wholeNumber(box).value_or(vb::Integer(0)).value();
+}
+
 void frm01SquareFootage::updateTotal()
 {
-    const double total = vb::Val(txtData1->text()) + vb::Val(txtData2->text()) + vb::Val(txtData3->text());
+    double total = 0;
+    for (const QLineEdit* box : {txtData1, txtData2, txtData3})
+        total += area(box);
     txtTotal->setText(vb::Format(total, QStringLiteral("#,##0")));
 }
 
@@ -184,10 +186,10 @@ bool frm01SquareFootage::ValidateFormData()
         if (!takeNumberEntry(box, name)) return false;
 
     clsHomeData& home = HomeData();
-    const double mainFloor = entry(txtData1);
-    const double secondFloor = entry(txtData2);
-    const double thirdFloor = entry(txtData3);
-    const double bonusRoom = entry(txtData4);
+    const double mainFloor = area(txtData1);
+    const double secondFloor = area(txtData2);
+    const double thirdFloor = area(txtData3);
+    const double bonusRoom = area(txtData4);
 
     const vb::Integer garageArea = estimate::garageSqFt(home.NumCarGarage());
     const vb::Integer limit =

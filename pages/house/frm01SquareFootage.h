@@ -37,6 +37,9 @@ protected:
 private:
     void optBonus_Click(int Index);
     void updateTotal();
+    // The area a box holds as the page stores it; an emptied box (or one without a whole
+    // number) counts 0.
+    static double area(const QLineEdit* box);
     // Puts the rows that the floors move or show back at their design places, hidden.
     void restoreDesignLayout();
 };

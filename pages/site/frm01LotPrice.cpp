@@ -46,17 +46,15 @@ void frm01LotPrice::Form_Activate()
 bool frm01LotPrice::ValidateFormData()
 {
     // An emptied price is no lot price.
-    return takeNumberEntry(txtData1, QStringLiteral("Lot price"));
+    return takeNumberEntry(txtData1, QStringLiteral("Lot price"),
+                           [this] { return singleNumber(txtData1, HomeData().LotPrice()).has_value(); });
 }
 
 void frm01LotPrice::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    trap([&] {
-        // The stored value as shown stays exact (its text has only seven digits).
-        const QString text = txtData1->text();
-        if (text != vb::CStr(HomeData().LotPrice())) HomeData().setLotPrice(vb::CSng(QVariant(text)));
-    });
+    if (const auto price = singleNumber(txtData1, HomeData().LotPrice()))
+        trap([&] { HomeData().setLotPrice(*price); });
 }
 
 } // namespace pages

@@ -3,34 +3,16 @@
 #include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
-#include "runtime/vb/VbError.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
-#include <cmath>
 #include <optional>
 
 namespace pages
 {
-
-namespace
-{
-
-// The entry as a number, or nothing when it is not a finite one (an empty text, several points).
-std::optional<double> acres(const QString& text)
-{
-    try {
-        const double value = vb::CDbl(QVariant(text));
-        if (std::isfinite(value)) return value;
-    } catch (const vb::VbError&) {
-    }
-    return std::nullopt;
-}
-
-} // namespace
 
 frm01LotSize::frm01LotSize() : InterviewPage(QStringLiteral("frm01LotSize"), QStringLiteral("Lot Size"))
 {
@@ -64,7 +46,7 @@ void frm01LotSize::Form_Activate()
 
 bool frm01LotSize::ValidateFormData()
 {
-    const std::optional<double> value = acres(txtData1->text());
+    const std::optional<float> value = singleNumber(txtData1, HomeData().LotSize());
     if (!value) return refuse(txtData1, QStringLiteral("Invalid Number Format"));
     if (*value > estimate::kMaxLandscapedAcres)
         return refuse(txtData1,
@@ -76,11 +58,8 @@ bool frm01LotSize::ValidateFormData()
 void frm01LotSize::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    trap([&] {
-        // The stored value as shown stays exact (its text has only seven digits).
-        const QString text = txtData1->text();
-        if (text != vb::CStr(HomeData().LotSize())) HomeData().setLotSize(vb::CSng(QVariant(text)));
-    });
+    if (const auto acres = singleNumber(txtData1, HomeData().LotSize()))
+        trap([&] { HomeData().setLotSize(*acres); });
 }
 
 } // namespace pages

@@ -191,13 +191,43 @@ TEST(PaymentsPage, ChoosingARateStoresItAndRefreshesTheMainWindow)
     restoreHouse();
 }
 
+enum class Take { Tab, Enter, Navigation, Back };
+
+// Types a rate over the one shown in the box, which has the focus, and takes it.
+void typeRate(const char* typed, Take take)
+{
+    QLineEdit* entry = rateList()->lineEdit();
+    ASSERT_TRUE(rateList()->hasFocus());
+    QTest::keyClick(entry, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(entry, Qt::Key_Backspace);
+    QTest::keyClicks(entry, QString::fromLatin1(typed));
+    ASSERT_EQ(entry->text().toStdString(), typed);
+    boxes().clear();
+    switch (take) {
+    case Take::Tab:
+        QTest::keyClick(entry, Qt::Key_Tab);
+        break;
+    case Take::Enter:
+        QTest::keyClick(entry, Qt::Key_Return);
+        break;
+    case Take::Navigation:
+        click(QStringLiteral("cmdNavigation"));
+        break;
+    case Take::Back:
+        click(QStringLiteral("cmdBack"));
+        break;
+    }
+    processEvents();
+}
+
 // A rate the payments cannot use, typed and then taken by Tab, Enter or a move: a plain message
 // names it, the stored rate shows again and the figures stay; a move is refused and the page
-// stays. The error reporter hears of none of them.
+// stays. The error reporter hears of none of them. The rate is typed in plain decimal notation,
+// digits and at most one point: a separator, a radix, an exponent or a sign in any other place
+// is never read into some other rate.
 TEST(PaymentsPage, RateThePaymentsCannotUseIsRefusedNamingIt)
 {
     const char* stays = " Type a rate such as 5.375, or choose one from the list; your rate stays at 6.0.";
-    enum class Take { Tab, Enter, Navigation, Back };
     struct Case {
         const char* typed;
         Take take;
@@ -207,13 +237,26 @@ TEST(PaymentsPage, RateThePaymentsCannotUseIsRefusedNamingIt)
         {"abc", Take::Tab, "The interest rate \"abc\" is not a number."},
         {"6.x25", Take::Enter, "The interest rate \"6.x25\" is not a number."},
         {"99999", Take::Enter, "No monthly payment can be worked out at an interest rate of 99999."},
-        {"1e39", Take::Tab, "No monthly payment can be worked out at an interest rate of 1e39."},
+        {"1000000000000000000000000000000000000000", Take::Tab,
+         "No monthly payment can be worked out at an interest rate of 1000000000000000000000000000000000000000."},
         // A payment on a loan of a dollar, but none on this house's loan.
         {"7300", Take::Enter, "No monthly payment can be worked out at an interest rate of 7300."},
         {"-2", Take::Tab, "The interest rate -2 is below zero."},
         {"-0.125", Take::Back, "The interest rate -0.125 is below zero."},
         {"", Take::Enter, "The interest rate is empty."},
+        {"", Take::Back, "The interest rate is empty."},
         {"six", Take::Navigation, "The interest rate \"six\" is not a number."},
+        {"7,5", Take::Back, "The interest rate \"7,5\" is not a number."},
+        {"1,5", Take::Tab, "The interest rate \"1,5\" is not a number."},
+        {"&H10", Take::Enter, "The interest rate \"&H10\" is not a number."},
+        {"1d2", Take::Back, "The interest rate \"1d2\" is not a number."},
+        {"1e1", Take::Navigation, "The interest rate \"1e1\" is not a number."},
+        {"1e39", Take::Tab, "The interest rate \"1e39\" is not a number."},
+        {"6.5%", Take::Back, "The interest rate \"6.5%\" is not a number."},
+        {"$7", Take::Tab, "The interest rate \"$7\" is not a number."},
+        {"+7", Take::Enter, "The interest rate \"+7\" is not a number."},
+        {" 7", Take::Back, "The interest rate \" 7\" is not a number."},
+        {"7.5.", Take::Back, "The interest rate \"7.5.\" is not a number."},
     };
     ASSERT_TRUE(activateMainWindow());
     for (const Case& c : cases) {
@@ -222,27 +265,7 @@ TEST(PaymentsPage, RateThePaymentsCannotUseIsRefusedNamingIt)
         showPage(4);
         const QString payments = row("lbPayment");
         const QString band = bandPayment();
-        QLineEdit* entry = rateList()->lineEdit();
-        entry->setFocus();
-        entry->selectAll();
-        QTest::keyClick(entry, Qt::Key_Backspace);
-        QTest::keyClicks(entry, QString::fromLatin1(c.typed));
-        boxes().clear();
-        switch (c.take) {
-        case Take::Tab:
-            QTest::keyClick(entry, Qt::Key_Tab);
-            break;
-        case Take::Enter:
-            QTest::keyClick(entry, Qt::Key_Return);
-            break;
-        case Take::Navigation:
-            click(QStringLiteral("cmdNavigation"));
-            break;
-        case Take::Back:
-            click(QStringLiteral("cmdBack"));
-            break;
-        }
-        processEvents();
+        typeRate(c.typed, c.take);
         ASSERT_EQ(boxes().calls().size(), 1u) << boxLog();
         EXPECT_EQ(boxes().calls()[0].prompt, QString::fromLatin1(c.message) + QString::fromLatin1(stays));
         EXPECT_EQ(boxes().calls()[0].title, QStringLiteral("Validation Error"));
@@ -259,16 +282,39 @@ TEST(PaymentsPage, RateThePaymentsCannotUseIsRefusedNamingIt)
             EXPECT_FALSE(window->isVisible());
         }
     }
+    restoreHouse();
+}
 
-    // A typed rate that is a number is stored on the move.
-    boxes().clear();
-    QLineEdit* entry = rateList()->lineEdit();
-    entry->setFocus();
-    entry->selectAll();
-    QTest::keyClicks(entry, QStringLiteral("5.5"));
-    click(QStringLiteral("cmdBack"));
-    EXPECT_EQ(g_HomeData->InterestRate(), 5.5f);
-    EXPECT_TRUE(boxes().calls().empty()) << boxLog();
+// A typed rate in plain decimal notation is stored as it reads, on Tab, Enter or a move, and the
+// page and the main window's band follow it.
+TEST(PaymentsPage, PlainTypedRateIsStoredAsItReads)
+{
+    struct Case {
+        const char* typed;
+        Take take;
+        float stored;
+        const char* rateCell;
+    };
+    const Case cases[] = {
+        {"5.5", Take::Back, 5.5f, nullptr},  {"7.5", Take::Back, 7.5f, nullptr},
+        {"5.375", Take::Tab, 5.375f, "5.38%"}, {"8", Take::Enter, 8, "8.0%"},
+        {".5", Take::Tab, 0.5f, ".5%"},      {"7.", Take::Enter, 7, "7.0%"},
+        {"06.25", Take::Tab, 6.25f, "6.25%"},
+    };
+    ASSERT_TRUE(activateMainWindow());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        setPrice(200000, 6);
+        showPage(4);
+        const QString band = bandPayment();
+        typeRate(c.typed, c.take);
+        EXPECT_TRUE(boxes().calls().empty()) << boxLog();
+        EXPECT_EQ(g_HomeData->InterestRate(), c.stored);
+        if (!c.rateCell) continue; // left by Back
+        EXPECT_EQ(currentFormId(), 4);
+        EXPECT_EQ(cell(QStringLiteral("lbIntRate2")), QString::fromLatin1(c.rateCell));
+        EXPECT_NE(bandPayment(), band);
+    }
     restoreHouse();
 }
 

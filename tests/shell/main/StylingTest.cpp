@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -133,6 +134,31 @@ TEST_F(FilteredEntry, TextSetInCodeShowsWholeAndTheFilterStillHolds)
     EXPECT_EQ(entry->text(), u"-1.5E"_s);
     QTest::keyClicks(entry, u"123"_s);
     EXPECT_EQ(entry->text(), u"-1.5E1"_s);
+}
+
+// What a number box holds is read one way, for the checks, the limits and the record alike:
+// plain decimal notation only, a minus (which the program may show) in front at most.
+TEST(TypedNumbers, PlainDecimalOnly)
+{
+    struct Case {
+        QString text;
+        std::optional<double> read;
+    };
+    const Case cases[] = {
+        {u"0"_s, 0},       {u"1200"_s, 1200}, {u"12.5"_s, 12.5}, {u".5"_s, 0.5},   {u"5."_s, 5},
+        {u"0007"_s, 7},    {u"-5"_s, -5},     {u"-0.125"_s, -0.125},
+        {u""_s, {}},       {u"."_s, {}},      {u"-"_s, {}},      {u"7,5"_s, {}},   {u"1,500"_s, {}},
+        {u"&H10"_s, {}},   {u"&O17"_s, {}},   {u"1d2"_s, {}},    {u"1e2"_s, {}},   {u"1E+07"_s, {}},
+        {u"6.5%"_s, {}},   {u"$5"_s, {}},     {u"(5)"_s, {}},    {u"+5"_s, {}},    {u" 5"_s, {}},
+        {u"5 "_s, {}},     {u"1..2"_s, {}},   {u"1.2.3"_s, {}},  {u"--5"_s, {}},   {u"5-"_s, {}},
+        {u"\u0665"_s, {}}, {u"inf"_s, {}},   {u"nan"_s, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(ReadTypedNumber(c.text), c.read);
+    }
+    // A number too large for any figure is still a number; the page's limit refuses it.
+    EXPECT_EQ(ReadTypedNumber(QString(40, u'9')), 1e40);
 }
 
 TEST(GetSelectedOption, FirstChosenIndexOrMinusOne)
