@@ -1,5 +1,7 @@
 #include "pages/site/frm01LotPrice.h"
 
+#include "pages/site/FigureAnswer.h"
+
 #include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
@@ -52,11 +54,7 @@ bool frm01LotPrice::ValidateFormData()
 void frm01LotPrice::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    trap([&] {
-        // The stored value as shown stays exact (its text has only seven digits).
-        const QString text = txtData1->text();
-        if (text != vb::CStr(HomeData().LotPrice())) HomeData().setLotPrice(vb::CSng(QVariant(text)));
-    });
+    storeTypedFigure(trap, txtData1, &clsHomeData::LotPrice, &clsHomeData::setLotPrice);
 }
 
 } // namespace pages

@@ -1,5 +1,7 @@
 #include "pages/site/frm01LotSize.h"
 
+#include "pages/site/FigureAnswer.h"
+
 #include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
@@ -76,11 +78,7 @@ bool frm01LotSize::ValidateFormData()
 void frm01LotSize::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    trap([&] {
-        // The stored value as shown stays exact (its text has only seven digits).
-        const QString text = txtData1->text();
-        if (text != vb::CStr(HomeData().LotSize())) HomeData().setLotSize(vb::CSng(QVariant(text)));
-    });
+    storeTypedFigure(trap, txtData1, &clsHomeData::LotSize, &clsHomeData::setLotSize);
 }
 
 } // namespace pages
