@@ -12,13 +12,15 @@ function(tavimoor_target target)
   endif()
 endfunction()
 
-# A static library of one layer: tavimoor_library(name SOURCES ... LIBS ...)
+# A static library of one layer: tavimoor_library(name SOURCES ... LIBS ... [PRIVATE ...])
+# LIBS are the libraries its headers expose, which its users get too; PRIVATE those only its
+# sources use.
 function(tavimoor_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   tavimoor_target(${name})
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
 # A database file built from its SQL source by makecfg (data/): tavimoor_sql_database(output script)
