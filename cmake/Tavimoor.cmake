@@ -12,13 +12,15 @@ function(tavimoor_target target)
   endif()
 endfunction()
 
-# A static library of one layer: tavimoor_library(name SOURCES ... LIBS ...)
+# A static library of one layer: tavimoor_library(name SOURCES ... LIBS ... [PRIVATE ...])
+# LIBS are the libraries its headers expose, which its users get too; PRIVATE those only its
+# sources use.
 function(tavimoor_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;PRIVATE" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   tavimoor_target(${name})
-  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
 # A database file built from its SQL source by makecfg (data/): tavimoor_sql_database(output script)
@@ -62,11 +64,17 @@ function(tavimoor_test name)
   gtest_discover_tests(${name} PROPERTIES ENVIRONMENT "${env}" DISCOVERY_TIMEOUT 60)
 endfunction()
 
-# One Google Benchmark executable: tavimoor_bench(name SOURCES ... LIBS ...)
+# One Google Benchmark executable with the shared main (bench/): tavimoor_bench(name SOURCES ...
+# LIBS ... [GUI]). A GUI benchmark runs inside a QApplication on Qt's offscreen platform.
 function(tavimoor_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   tavimoor_target(${name})
+  if(ARG_GUI)
+    target_link_libraries(${name} PRIVATE bench_main_gui)
+  else()
+    target_link_libraries(${name} PRIVATE bench_main)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
   target_compile_definitions(${name} PRIVATE TAVIMOOR_BIN_DIR="${TAVIMOOR_BIN_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)

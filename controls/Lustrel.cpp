@@ -201,6 +201,16 @@ void Lustrel::changed(const QString& key)
     emit PropertyChanged(key);
 }
 
+template <typename T>
+void Lustrel::storeProperty(T& member, std::type_identity_t<T> value, const QString& key,
+                            void (Lustrel::*then)())
+{
+    member = std::move(value);
+    if (then) (this->*then)();
+    repaintNow();
+    changed(key);
+}
+
 qlonglong Lustrel::hwnd() const
 {
     return static_cast<qlonglong>(internalWinId());
@@ -225,16 +235,12 @@ com::OleColor Lustrel::ambientBackColor() const
 
 void Lustrel::setAlignment(int value)
 {
-    m_alignment = value;
-    repaintNow();
-    changed(QStringLiteral("Alignment"));
+    storeProperty(m_alignment, value, QStringLiteral("Alignment"));
 }
 
 void Lustrel::setBorderColor(uint value)
 {
-    m_borderColor = value;
-    repaintNow();
-    changed(QStringLiteral("BorderColor"));
+    storeProperty(m_borderColor, value, QStringLiteral("BorderColor"));
 }
 
 void Lustrel::setDefault(bool value)
@@ -248,16 +254,12 @@ void Lustrel::setDefault(bool value)
 
 void Lustrel::setDropShadow(bool value)
 {
-    m_dropShadow = value;
-    repaintNow();
-    changed(QStringLiteral("DropShadow"));
+    storeProperty(m_dropShadow, value, QStringLiteral("DropShadow"));
 }
 
 void Lustrel::setMaskcolor(uint value)
 {
-    m_maskColor = value;
-    repaintNow();
-    changed(QStringLiteral("MaskColor"));
+    storeProperty(m_maskColor, value, QStringLiteral("MaskColor"));
 }
 
 void Lustrel::setMouseIcon(const QVariant& value)
@@ -296,9 +298,7 @@ void Lustrel::applyMousePointer()
 
 void Lustrel::setPictureAlignment(int value)
 {
-    m_pictureAlignment = value;
-    repaintNow();
-    changed(QStringLiteral("PictureAlignment"));
+    storeProperty(m_pictureAlignment, value, QStringLiteral("PictureAlignment"));
 }
 
 void Lustrel::setPictureMember(com::StdPicture& member, const QVariant& value, const QString& name)
@@ -312,9 +312,7 @@ void Lustrel::setPictureMember(com::StdPicture& member, const QVariant& value, c
             QStringLiteral("Picture, PictureOver, PictureDown, and PictureDisabled Properties must be "
                            "Bitmap or Icon."),
             name);
-    member = *picture;
-    repaintNow();
-    changed(name);
+    storeProperty(member, *picture, name);
 }
 
 void Lustrel::setPicture(const QVariant& value)
@@ -339,16 +337,12 @@ void Lustrel::setPictureDisabled(const QVariant& value)
 
 void Lustrel::setPictureSpacing(int value)
 {
-    m_pictureSpacing = value;
-    repaintNow();
-    changed(QStringLiteral("PictureSpacing"));
+    storeProperty(m_pictureSpacing, value, QStringLiteral("PictureSpacing"));
 }
 
 void Lustrel::setPictureStyle(int value)
 {
-    m_pictureStyle = value;
-    repaintNow();
-    changed(QStringLiteral("PictureStyle"));
+    storeProperty(m_pictureStyle, value, QStringLiteral("PictureStyle"));
 }
 
 void Lustrel::setRightToLeft(bool value)
@@ -360,23 +354,17 @@ void Lustrel::setRightToLeft(bool value)
 
 void Lustrel::setShowFocus(bool value)
 {
-    m_showFocus = value;
-    repaintNow();
-    changed(QStringLiteral("ShowFocus"));
+    storeProperty(m_showFocus, value, QStringLiteral("ShowFocus"));
 }
 
 void Lustrel::setShowDefault(bool value)
 {
-    m_showDefault = value;
-    repaintNow();
-    changed(QStringLiteral("ShowDefault"));
+    storeProperty(m_showDefault, value, QStringLiteral("ShowDefault"));
 }
 
 void Lustrel::setBorderStyle(int value)
 {
-    m_borderStyle = value;
-    repaintNow();
-    changed(QStringLiteral("BorderStyle"));
+    storeProperty(m_borderStyle, value, QStringLiteral("BorderStyle"));
 }
 
 namespace
@@ -397,18 +385,20 @@ constexpr StylePreset kStylePresets[] = {
 
 } // namespace
 
-void Lustrel::setStyle(int value)
+void Lustrel::applyStylePreset()
 {
-    m_style = value;
     for (const StylePreset& preset : kStylePresets) {
-        if (preset.style == value) {
+        if (preset.style == m_style) {
             m_borderStyle = preset.borderStyle;
             m_showFocus = preset.showFocus;
             m_showDefault = preset.showDefault;
         }
     }
-    repaintNow();
-    changed(QStringLiteral("Style"));
+}
+
+void Lustrel::setStyle(int value)
+{
+    storeProperty(m_style, value, QStringLiteral("Style"), &Lustrel::applyStylePreset);
 }
 
 void Lustrel::setToolTipText(const QString& value)
@@ -427,37 +417,27 @@ QString Lustrel::toolTipToShow() const
 
 void Lustrel::setUseMaskColor(bool value)
 {
-    m_useMaskColor = value;
-    repaintNow();
-    changed(QStringLiteral("UseMaskColor"));
+    storeProperty(m_useMaskColor, value, QStringLiteral("UseMaskColor"));
 }
 
 void Lustrel::setForeColor(uint value)
 {
-    m_foreColor = value;
-    repaintNow();
-    changed(QStringLiteral("ForeColor"));
+    storeProperty(m_foreColor, value, QStringLiteral("ForeColor"));
 }
 
 void Lustrel::setHighlightColor(uint value)
 {
-    m_highlightColor = value;
-    repaintNow();
-    changed(QStringLiteral("HighlightColor"));
+    storeProperty(m_highlightColor, value, QStringLiteral("HighlightColor"));
 }
 
 void Lustrel::setShadowColor(uint value)
 {
-    m_shadowColor = value;
-    repaintNow();
-    changed(QStringLiteral("ShadowColor"));
+    storeProperty(m_shadowColor, value, QStringLiteral("ShadowColor"));
 }
 
 void Lustrel::setDisabledColor(uint value)
 {
-    m_disabledColor = value;
-    repaintNow();
-    changed(QStringLiteral("DisabledColor"));
+    storeProperty(m_disabledColor, value, QStringLiteral("DisabledColor"));
 }
 
 void Lustrel::setEnabledProperty(bool value)
@@ -497,10 +477,7 @@ void Lustrel::derive3DColors()
 
 void Lustrel::setBackColor(uint value)
 {
-    m_backColor = value;
-    derive3DColors();
-    repaintNow();
-    changed(QStringLiteral("BackColor"));
+    storeProperty(m_backColor, value, QStringLiteral("BackColor"), &Lustrel::derive3DColors);
 }
 
 void Lustrel::updateAccessKey()
@@ -526,19 +503,14 @@ void Lustrel::updateAccessKey()
 
 void Lustrel::setCaption(const QString& value)
 {
-    m_caption = value;
-    updateAccessKey();
-    repaintNow();
-    changed(QStringLiteral("Caption"));
+    storeProperty(m_caption, value, QStringLiteral("Caption"), &Lustrel::updateAccessKey);
 }
 
 void Lustrel::setAppearance(int value)
 {
     if (value < ombAppearanceFlat || value > ombAppearance3D)
         throw vb::VbError::invalidProperty(QStringLiteral("Appearance"));
-    m_appearance = value;
-    repaintNow();
-    changed(QStringLiteral("Appearance"));
+    storeProperty(m_appearance, value, QStringLiteral("Appearance"));
 }
 
 void Lustrel::updateDefaultShortcut()

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <type_traits>
 
 class QShortcut;
 
@@ -279,6 +280,12 @@ private:
     void derive3DColors();
     void onFocusChanged(QWidget* old, QWidget* now);
     void changed(const QString& key);
+    // A published property's setter: stores the value, then what follows from it, redraws the
+    // button and tells the container (key: its bag key).
+    template <typename T>
+    void storeProperty(T& member, std::type_identity_t<T> value, const QString& key,
+                       void (Lustrel::*then)() = nullptr);
+    void applyStylePreset();
     void repaintNow() { Redraw(m_state); }
     void setPictureMember(com::StdPicture& member, const QVariant& value, const QString& name);
     QFont ambientFont() const;

@@ -36,6 +36,51 @@ struct Insets {
     }
 };
 
+// The canvas's size and the insets of the border drawn on it so far.
+struct Box {
+    const int W;
+    const int H;
+    Insets i;
+};
+
+// A border drawn from the outside in: each ring it draws moves the insets one pixel inwards.
+struct Border {
+    Border(Canvas& canvas, int appearance, bool defaultFrame, com::OleColor frameColour)
+        : c(canvas), box{canvas.Width(), canvas.Height(), {}}, flat(appearance == Lustrel::ombAppearanceFlat),
+          threeD(appearance == Lustrel::ombAppearance3D), defaultFrame(defaultFrame), frameColour(frameColour)
+    {
+    }
+    void frame(com::OleColor colour)
+    {
+        const auto& [W, H, i] = box;
+        c.DrawRect(i.l, i.t, W - i.r, H - i.b, colour);
+    }
+    void ring(com::OleColor colour)
+    {
+        frame(colour);
+        box.i.by(1);
+    }
+    // The dotted outline a borderless button shows in a form designer.
+    void designRing()
+    {
+        c.setDrawStyle(2);
+        ring(frameColour);
+        c.setDrawStyle(0);
+    }
+    // The default button's frame, where it applies.
+    void defaultRing()
+    {
+        if (defaultFrame) ring(frameColour);
+    }
+
+    Canvas& c;
+    Box box;
+    const bool flat;
+    const bool threeD;
+    const bool defaultFrame;
+    const com::OleColor frameColour;
+};
+
 } // namespace
 
 Lustrel::Margins Lustrel::contentMargins() const
@@ -445,33 +490,19 @@ void Lustrel::paintBorder(Canvas& canvas, int state) const
 
 void Lustrel::paintStandardBorder(Canvas& c, int state) const
 {
-    const int W = c.Width();
-    const int H = c.Height();
-    Insets i;
-    auto frame = [&](com::OleColor colour) { c.DrawRect(i.l, i.t, W - i.r, H - i.b, colour); };
-    auto defaultFrame = [&] {
-        if (defaultFrameApplies()) {
-            frame(m_borderColor);
-            i.by(1);
-        }
-    };
-    const bool flat = m_appearance == ombAppearanceFlat;
-    const bool threeD = m_appearance == ombAppearance3D;
+    Border b(c, m_appearance, defaultFrameApplies(), m_borderColor);
+    auto& [W, H, i] = b.box;
 
     if (m_borderStyle == ombBorderSingle) {
-        if (flat) {
-            frame(m_borderColor);
-            i.by(1);
+        if (b.flat) {
+            b.ring(m_borderColor);
         }
-    } else if (m_borderStyle == ombBorderNone && !m_userMode && flat) {
-        c.setDrawStyle(2);
-        frame(m_borderColor);
-        c.setDrawStyle(0);
-        i.by(1);
+    } else if (m_borderStyle == ombBorderNone && !m_userMode && b.flat) {
+        b.designRing();
     }
 
-    if (threeD && (state == StateUp || state == StateHot)) {
-        defaultFrame();
+    if (b.threeD && (state == StateUp || state == StateHot)) {
+        b.defaultRing();
         c.DrawLine(i.l, i.t, W - i.r, i.t, m_highlightColor);
         c.DrawLine(i.l, i.t, i.l, H - i.b, m_highlightColor);
         c.DrawLine(W - i.r - 2, i.t + 1, W - i.r - 2, H - i.b, m_shadowColor);
@@ -481,14 +512,14 @@ void Lustrel::paintStandardBorder(Canvas& c, int state) const
         i.by(2);
         i.r += 1;
         i.b += 1;
-    } else if (threeD && state == StateDown) {
-        defaultFrame();
-        frame(m_shadowColor);
+    } else if (b.threeD && state == StateDown) {
+        b.defaultRing();
+        b.frame(m_shadowColor);
         i.by(3);
         i.r -= 1;
         i.b -= 1;
-    } else if (flat) {
-        defaultFrame();
+    } else if (b.flat) {
+        b.defaultRing();
         i.by(1);
     }
 
@@ -497,50 +528,36 @@ void Lustrel::paintStandardBorder(Canvas& c, int state) const
 
 void Lustrel::paintActiveBorder(Canvas& c, int state) const
 {
-    const int W = c.Width();
-    const int H = c.Height();
-    Insets i;
-    auto frame = [&](com::OleColor colour) { c.DrawRect(i.l, i.t, W - i.r, H - i.b, colour); };
-    auto defaultFrame = [&] {
-        if (defaultFrameApplies()) {
-            frame(m_borderColor);
-            i.by(1);
-        }
-    };
-    const bool flat = m_appearance == ombAppearanceFlat;
-    const bool threeD = m_appearance == ombAppearance3D;
+    Border b(c, m_appearance, defaultFrameApplies(), m_borderColor);
+    auto& [W, H, i] = b.box;
 
     if (m_borderStyle == ombBorderSingle) {
-        frame(isEnabled() ? m_borderColor : m_disabledColor);
-        i.by(1);
+        b.ring(isEnabled() ? m_borderColor : m_disabledColor);
     } else if (m_borderStyle == ombBorderNone && !m_userMode) {
-        c.setDrawStyle(2);
-        frame(m_borderColor);
-        c.setDrawStyle(0);
-        i.by(1);
+        b.designRing();
     }
 
-    if (threeD && state == StateUp) {
+    if (b.threeD && state == StateUp) {
         if (defaultFrameApplies()) {
-            defaultFrame();
+            b.defaultRing();
             c.DrawRect3D(i.l, i.t, W - i.r, H - i.b, m_highlightColor, m_shadowColor);
             i.by(1);
         }
-    } else if (threeD && state == StateHot) {
-        defaultFrame();
+    } else if (b.threeD && state == StateHot) {
+        b.defaultRing();
         c.DrawLine(i.l, i.t, W - i.r, i.t, m_highlightColor);
         c.DrawLine(i.l, i.t, i.l, H - i.b, m_highlightColor);
         c.DrawLine(W - i.r - 1, i.t + 1, W - i.r - 1, H - i.b, m_shadowColor);
         c.DrawLine(i.l + 1, H - i.b - 1, W - i.r - 1, H - i.b - 1, m_shadowColor);
         i.by(3);
-    } else if (threeD && state == StateDown) {
-        defaultFrame();
+    } else if (b.threeD && state == StateDown) {
+        b.defaultRing();
         c.DrawRect3D(i.l, i.t, W - i.r, H - i.b, m_shadowColor, m_highlightColor);
         i.by(4);
         i.r -= 2;
         i.b -= 2;
-    } else if (flat && defaultFrameApplies()) {
-        frame(m_borderColor);
+    } else if (b.flat && defaultFrameApplies()) {
+        b.frame(m_borderColor);
         i.by(state == StateUp ? 1 : 2);
     }
 
@@ -549,38 +566,27 @@ void Lustrel::paintActiveBorder(Canvas& c, int state) const
 
 void Lustrel::paintWin3xBorder(Canvas& c, int state) const
 {
-    const int W = c.Width();
-    const int H = c.Height();
-    Insets i;
-    auto frame = [&](com::OleColor colour) { c.DrawRect(i.l, i.t, W - i.r, H - i.b, colour); };
-    auto defaultFrame = [&] {
-        if (defaultFrameApplies()) {
-            frame(m_borderColor);
-            i.by(1);
-        }
-    };
+    Border b(c, m_appearance, defaultFrameApplies(), m_borderColor);
+    auto& [W, H, i] = b.box;
 
     if (m_borderStyle == ombBorderSingle) {
-        frame(ambientBackColor());
+        b.frame(ambientBackColor());
         c.DrawLine(i.l + 1, i.t, W - i.r - 1, i.t, m_borderColor);
         c.DrawLine(i.l, i.t + 1, i.l, H - i.b - 1, m_borderColor);
         c.DrawLine(W - i.r - 1, i.t + 1, W - i.r - 1, H - i.b - 1, m_borderColor);
         c.DrawLine(i.l + 1, H - i.b - 1, W - i.r - 1, H - i.b - 1, m_borderColor);
         i.by(1);
-        defaultFrame();
+        b.defaultRing();
     } else if (m_borderStyle == ombBorderNone) {
         if (!m_userMode) {
-            c.setDrawStyle(2);
-            frame(m_borderColor);
-            c.setDrawStyle(0);
-            i.by(1);
+            b.designRing();
         }
-        defaultFrame();
+        b.defaultRing();
     }
 
-    if (m_appearance != ombAppearance3D) return;
+    if (!b.threeD) return;
     if (state == StateUp || state == StateHot) {
-        frame(m_highlightColor);
+        b.frame(m_highlightColor);
         c.DrawLine(i.l + 1, i.t, i.l + 1, H - i.b, m_highlightColor);
         c.DrawLine(i.l, i.t + 1, W - i.r, i.t + 1, m_highlightColor);
         c.DrawLine(i.l, H - i.b - 1, W - i.r, H - i.b - 1, m_shadowColor);

@@ -156,37 +156,36 @@ void Registry::DeleteRegistrySetting(int32_t root, const QString& KeyPath,
     store.sync();
 }
 
-std::optional<QStringList> Registry::GetAllRegistrySubkeys(int32_t root, const QString& KeyPath) const
+std::optional<QStringList> Registry::namesUnder(int32_t root, const QString& keyPath, Names which) const
 {
-    const auto group = groupOf(root, KeyPath);
+    const auto group = groupOf(root, keyPath);
     if (!group) return std::nullopt;
     QSettings store(m_storePath, QSettings::IniFormat);
     if (store.status() != QSettings::NoError) return std::nullopt;
     store.beginGroup(*group);
     const QStringList groups = store.childGroups();
     const QStringList keys = store.childKeys();
-    if (groups.isEmpty() && keys.isEmpty() && !NormalizeKeyPath(KeyPath).isEmpty()) return std::nullopt;
+    if (groups.isEmpty() && keys.isEmpty() && !NormalizeKeyPath(keyPath).isEmpty()) return std::nullopt;
     QStringList names;
-    for (const QString& g : groups)
-        names << decodeName(g);
+    if (which == Names::Subkeys) {
+        for (const QString& g : groups)
+            names << decodeName(g);
+    } else {
+        for (const QString& k : keys) {
+            if (store.value(k).metaType().id() == QMetaType::QString) names << decodeName(k);
+        }
+    }
     return names;
+}
+
+std::optional<QStringList> Registry::GetAllRegistrySubkeys(int32_t root, const QString& KeyPath) const
+{
+    return namesUnder(root, KeyPath, Names::Subkeys);
 }
 
 std::optional<QStringList> Registry::GetAllRegistryValueEntries(int32_t root, const QString& KeyPath) const
 {
-    const auto group = groupOf(root, KeyPath);
-    if (!group) return std::nullopt;
-    QSettings store(m_storePath, QSettings::IniFormat);
-    if (store.status() != QSettings::NoError) return std::nullopt;
-    store.beginGroup(*group);
-    const QStringList groups = store.childGroups();
-    const QStringList keys = store.childKeys();
-    if (groups.isEmpty() && keys.isEmpty() && !NormalizeKeyPath(KeyPath).isEmpty()) return std::nullopt;
-    QStringList names;
-    for (const QString& k : keys) {
-        if (store.value(k).metaType().id() == QMetaType::QString) names << decodeName(k);
-    }
-    return names;
+    return namesUnder(root, KeyPath, Names::TextValues);
 }
 
 QString Registry::GetRegistrySetting(int32_t root, const QString& KeyPath, const QString& ValueName,

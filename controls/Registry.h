@@ -65,6 +65,9 @@ private:
     // The key's group in the settings file; nothing for an unknown root.
     static std::optional<QString> groupOf(int32_t root, const QString& keyPath);
     void save(int32_t root, const QString& keyPath, const QString& valueName, const QVariant& data) const;
+    enum class Names { Subkeys, TextValues };
+    // The names of the key's subkeys or of its text values; nothing when the key cannot be read.
+    std::optional<QStringList> namesUnder(int32_t root, const QString& keyPath, Names which) const;
     // The stored value; nothing when the key or the value does not exist.
     std::optional<QVariant> read(int32_t root, const QString& keyPath, const QString& valueName) const;
 

@@ -119,5 +119,3 @@ void BM_InitializeAndSave(benchmark::State& state)
 BENCHMARK(BM_InitializeAndSave)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -92,5 +92,3 @@ void BM_CalculateTotalAllCategories(benchmark::State& state)
 BENCHMARK(BM_CalculateTotalAllCategories);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -175,5 +175,3 @@ void BM_CStrDouble(benchmark::State& state)
 BENCHMARK(BM_CStrDouble);
 
 } // namespace
-
-BENCHMARK_MAIN();

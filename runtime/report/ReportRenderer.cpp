@@ -73,6 +73,12 @@ std::optional<std::pair<QString, QString>> moneyParts(const QString& text)
     return std::nullopt;
 }
 
+// The horizontal scale that fits a text of its natural width into the box: 1 where it fits.
+double shrinkToFit(double natural, double boxWidth)
+{
+    return natural > boxWidth && natural > 0 ? boxWidth / natural : 1;
+}
+
 // The sign at the box's left, the amount flush right; both drawn narrower where they do not fit
 // side by side.
 LabelLayout moneyLayout(const Label& label, const QFont& font, const QPaintDevice& device, double sx,
@@ -86,8 +92,7 @@ LabelLayout moneyLayout(const Label& label, const QFont& font, const QPaintDevic
     const QFontMetricsF metrics(font, &device);
     const double signWidth = metrics.horizontalAdvance(sign);
     const double amountWidth = metrics.horizontalAdvance(amount);
-    const double natural = signWidth + amountWidth;
-    const double squeeze = natural > boxWidth && natural > 0 ? boxWidth / natural : 1;
+    const double squeeze = shrinkToFit(signWidth + amountWidth, boxWidth);
     layout.lines.push_back({sign, QRectF(0, 0, signWidth * squeeze, lineHeight), squeeze});
     layout.lines.push_back(
         {amount, QRectF(boxWidth - amountWidth * squeeze, 0, amountWidth * squeeze, lineHeight), squeeze});
@@ -203,7 +208,7 @@ LabelLayout layoutLabel(const Report& report, const Label& label, const QPaintDe
     const QFontMetricsF metrics(font, &device);
     for (const Part& part : parts) {
         const double natural = metrics.horizontalAdvance(part.text);
-        const double squeeze = natural > boxWidth && natural > 0 ? boxWidth / natural : 1;
+        const double squeeze = shrinkToFit(natural, boxWidth);
         const double width = natural * squeeze;
         double x = 0;
         if (label.alignment & Qt::AlignRight)
