@@ -33,8 +33,6 @@ struct AnswerRule {
 // The factor a location without a row in [Locations] gets.
 inline constexpr float kNoLocationFactor = 1.0f;
 
-inline constexpr int kRoofPitches[] = {4, 8, 10, 12};
-
 namespace answer
 {
 constexpr AnswerRule any()
