@@ -1,5 +1,6 @@
 #include "estimate/clsHomeData.h"
 
+#include "estimate/AnswerCodes.h"
 #include "estimate/HouseAnswers.h"
 
 #include "runtime/vb/Conversions.h"
@@ -218,7 +219,7 @@ void clsHomeData::writeText(Field f, const QString& v)
 void clsHomeData::setFoundationType(vb::Integer vData)
 {
     writeInteger(Field::FoundationType, vData);
-    if (vData.value() == 1 || vData.value() == 2) {
+    if (vData.value() == estimate::kCrawlSpace || vData.value() == estimate::kSlab) {
         setBasementSqFt(0);
         setFinishBasement(false);
     }
@@ -238,15 +239,15 @@ void clsHomeData::setStyle(vb::Integer vData)
     writeInteger(Field::HouseStyle, vData);
     int16_t floors = 0;
     switch (Style().value()) {
-    case 1:
+    case estimate::kRanch:
         floors = 1;
         break;
-    case 2:
-    case 3:
+    case estimate::kStoryAndAHalf:
+    case estimate::kTwoStory:
         floors = 2;
         break;
-    case 4:
-    case 5:
+    case estimate::kTwoAndAHalfStory:
+    case 5: // offered by no page
         floors = 3;
         break;
     default:

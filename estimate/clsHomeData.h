@@ -45,7 +45,7 @@ public:
 #undef TAVIMOOR_FIELD_WRITE_Own
 #undef TAVIMOOR_FIELD_WRITE_ReadOnly
 
-    // 1 or 2 also clear BasementSqFt and FinishBasement.
+    // A crawl space or a slab also clears BasementSqFt and FinishBasement.
     void setFoundationType(vb::Integer vData);
     // Looks the LocationID up in [Locations] and sets LocationFactor (1 when absent) first.
     void setLocation(vb::Integer vData);
