@@ -25,7 +25,7 @@ void clsHomeData::CheckAnswers() const
     const bool lookUps = m_controlCn.isOpen();
     for (int i = 0; i < static_cast<int>(Field::Count); ++i) {
         const auto f = static_cast<Field>(i);
-        const estimate::AnswerRule& rule = estimate::kFieldAnswers[i].rule;
+        const estimate::AnswerRule& rule = estimate::kFieldRules[i];
         bool good = true;
         QString shown;
         switch (rule.kind) {

@@ -32,8 +32,8 @@ public:
 
     // A read accessor for every field and a write accessor for every plain one, from the field
     // table; the write accessors that do more follow.
-#define TAVIMOOR_FIELD_READ(field, property, type, write) TAVIMOOR_FIELD_TYPE_##type property() const;
-#define TAVIMOOR_FIELD_WRITE(field, property, type, write) TAVIMOOR_FIELD_WRITE_##write(property, type)
+#define TAVIMOOR_FIELD_READ(field, property, type, write, rule) TAVIMOOR_FIELD_TYPE_##type property() const;
+#define TAVIMOOR_FIELD_WRITE(field, property, type, write, rule) TAVIMOOR_FIELD_WRITE_##write(property, type)
 #define TAVIMOOR_FIELD_WRITE_Plain(property, type) void set##property(TAVIMOOR_FIELD_PARAM_##type vData);
 #define TAVIMOOR_FIELD_WRITE_Own(property, type)
 #define TAVIMOOR_FIELD_WRITE_ReadOnly(property, type)
@@ -153,7 +153,7 @@ private:
 private:
     // Fields of [HouseData], in declaration order.
     enum class Field : int {
-#define TAVIMOOR_FIELD_ENUM(field, property, type, write) field,
+#define TAVIMOOR_FIELD_ENUM(field, property, type, write, rule) field,
         TAVIMOOR_HOUSE_DATA_FIELDS(TAVIMOOR_FIELD_ENUM)
 #undef TAVIMOOR_FIELD_ENUM
         Count
