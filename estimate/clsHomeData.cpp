@@ -99,30 +99,6 @@ float clsHomeData::FileVersion(ado::Connection& houseCn)
     return versionOf(rs);
 }
 
-void clsHomeData::CheckData() const
-{
-    if (m_rsHouseData->RecordCount() != 1)
-        throw vb::VbError(vb::ErrNoCurrentRecord,
-                          QStringLiteral("[HouseData] holds %1 rows").arg(m_rsHouseData->RecordCount()));
-    m_rsHouseData->MoveFirst();
-    for (int i = 0; i < static_cast<int>(Field::Count); ++i) {
-        const auto f = static_cast<Field>(i);
-        switch (estimate::kHouseDataFields[i].type) {
-        case estimate::FieldType::Integer:
-            readInteger(f);
-            break;
-        case estimate::FieldType::Single:
-            readSingle(f);
-            break;
-        case estimate::FieldType::Boolean:
-            readBoolean(f);
-            break;
-        case estimate::FieldType::Text:
-            readText(f);
-        }
-    }
-}
-
 // A new outermost computation: derived values start afresh, field values only when the row
 // reads differently now.
 void clsHomeData::beginComputation() const

@@ -102,12 +102,16 @@ public:
     // The version a house file says it is, read from its [Database] alone, whatever the rest holds.
     static float FileVersion(ado::Connection& houseCn);
     // After InitializeData: throws unless [HouseData] holds one row whose every field reads as
-    // its property's type. Checks a file before it is adopted.
+    // its property's type.
     void CheckData() const;
     // After CheckData: throws unless every answer is one the interview can store (the rules of
     // HouseAnswers.h). The location and its factor are looked up in the control database when its
     // connection is open.
     void CheckAnswers() const;
+    // Both in one walk over the fields, with the same error as CheckData then CheckAnswers: a
+    // field that does not read is told before any refused answer. Checks a file before it is
+    // adopted.
+    void CheckFile() const;
 
     // Also sets NumFloors: 1 -> 1, 2 or 3 -> 2, 4 or 5 -> 3, other values leave it.
     void setStyle(vb::Integer vData);
@@ -276,6 +280,8 @@ private:
     void forget() const;
     void step(const QString& text) const;
     std::unique_ptr<ado::Recordset> lookUpLocation(vb::Integer id) const;
+    void checkRowCount() const;
+    void checkFields(bool types, bool answers) const;
 
     ado::Connection& m_houseCn;
     ado::Connection& m_controlCn;

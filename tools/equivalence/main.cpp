@@ -229,7 +229,7 @@ void record(QTextStream& out, const clsHomeData& h)
         {"ListFeatures", [&] { return h.ListFeatures(); }},
         {"CheckData", [&] { h.CheckData(); return QStringLiteral("ok"); }},
         {"CheckAnswers", [&] { return refusal([&] { h.CheckAnswers(); }); }},
-        {"CheckOpen", [&] { return refusal([&] { h.CheckData(); h.CheckAnswers(); }); }},
+        {"CheckOpen", [&] { return refusal([&] { h.CheckFile(); }); }},
     };
     for (const auto& [name, read] : fields)
         out << "  " << name << " " << escaped(attempt(read)) << "\n";
