@@ -1,3 +1,4 @@
+#include "estimate/AnswerCodes.h"
 #include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "estimate/costs/CostMath.h"
@@ -163,14 +164,14 @@ float clsHomeData::FoundationPerimeter() const
 {
     return derived<float>(Derived::FoundationPerimeter, [&]() -> float {
         const int16_t type = FoundationType().value();
-        if (type == 3) return static_cast<float>(HousePerimeter());
+        if (type == estimate::kFullBasement) return static_cast<float>(HousePerimeter());
 
         const vb::Integer wings = HouseConfiguration() - vb::Integer(1);
         const float wingDepth = WingDepth();
         const float wingLength = WingLength();
         const vb::Integer wingSides = vb::Integer(2) * wings;
         const vb::Integer garageEdge = vb::Integer(8) * NumCarGarage();
-        const bool partial = type != 1 && type != 2;
+        const bool partial = type != estimate::kCrawlSpace && type != estimate::kSlab;
 
         vb::Integer wingEnds = wingDepth <= 14 ? vb::Integer(2) * wings : vb::Integer(3) * wings;
         vb::Integer walls = 0; // long sides of the main rectangle that are foundation walls
@@ -213,7 +214,7 @@ float clsHomeData::FoundationPerimeter() const
 float clsHomeData::BasementPerimeter() const
 {
     return derived<float>(Derived::BasementPerimeter, [&]() -> float {
-        if (!estimate::costs::hasBasement(FoundationType().value())) return 0;
+        if (!estimate::hasBasement(FoundationType().value())) return 0;
         return static_cast<float>(2 * (double(BasementLength()) + double(HouseDepth())));
     });
 }
@@ -222,11 +223,11 @@ float clsHomeData::FootingLength() const
 {
     return derived<float>(Derived::FootingLength, [&]() -> float {
         switch (FoundationType().value()) {
-        case 1:
-        case 2:
-        case 4:
+        case estimate::kCrawlSpace:
+        case estimate::kSlab:
+        case estimate::kPartialBasement:
             return FoundationPerimeter();
-        case 3:
+        case estimate::kFullBasement:
             return static_cast<float>(HousePerimeter());
         default:
             return 0;
@@ -237,7 +238,7 @@ float clsHomeData::FootingLength() const
 float clsHomeData::SlabExcavationYards() const
 {
     return derived<float>(Derived::SlabExcavationYards, [&]() -> float {
-        if (FoundationType().value() != 2) return 0;
+        if (FoundationType().value() != estimate::kSlab) return 0;
         return static_cast<float>(double(FoundationPerimeter()) * 0.94444);
     });
 }
@@ -246,7 +247,7 @@ float clsHomeData::CrawlExcavationYards() const
 {
     return derived<float>(Derived::CrawlExcavationYards, [&]() -> float {
         const int16_t type = FoundationType().value();
-        if (type != 1 && type != 4) return 0;
+        if (type != estimate::kCrawlSpace && type != estimate::kPartialBasement) return 0;
         // A main floor made smaller than the basement after the fact leaves no crawl area.
         const vb::Integer area = CalculateSquareFt(2) - BasementSqFt();
         const float side = static_cast<float>(area.value() < 0 ? 0.0 : std::sqrt(double(area)));
@@ -258,7 +259,7 @@ float clsHomeData::CrawlExcavationYards() const
 float clsHomeData::BasementExcavationYards() const
 {
     return derived<float>(Derived::BasementExcavationYards, [&]() -> float {
-        if (!estimate::costs::hasBasement(FoundationType().value())) return 0;
+        if (!estimate::hasBasement(FoundationType().value())) return 0;
         const float side = static_cast<float>(squareRoot(double(BasementSqFt())));
         const vb::Integer height = BasementCeilingHeight();
         const double pit = double(side) + 4 + double(height);

@@ -47,5 +47,7 @@ inline constexpr int kMaxGarageCars = 4;
 
 // The ceiling heights offered (feet).
 inline constexpr int kCeilingHeights[] = {8, 9, 10};
+// The roof pitches offered (inches of rise a foot).
+inline constexpr int kRoofPitches[] = {4, 8, 10, 12};
 
 } // namespace estimate

@@ -1,5 +1,7 @@
 #include "estimate/clsHomeData.h"
 
+#include "estimate/AnswerCodes.h"
+
 // Room counts and the descriptive texts of the summary and the report. Every count reads the
 // answers of this record.
 
@@ -117,13 +119,13 @@ QString clsHomeData::ListFeatures() const
     const ComputeScope scope(*this);
     QString list;
     switch (FixtureType().value()) {
-    case 0:
+    case estimate::kChrome:
         list = QStringLiteral("Chrome Faucet Fixtures");
         break;
-    case 1:
+    case estimate::kBrushedFinish:
         list = QStringLiteral("Brushed Finish Faucet Fixtures");
         break;
-    case 2:
+    case estimate::kBrass:
         list = QStringLiteral("Brass Faucet Fixtures");
         break;
     default:

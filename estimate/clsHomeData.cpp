@@ -1,5 +1,6 @@
 #include "estimate/clsHomeData.h"
 
+#include "estimate/AnswerCodes.h"
 #include "estimate/HouseAnswers.h"
 
 #include "runtime/vb/Conversions.h"
@@ -98,30 +99,6 @@ float clsHomeData::FileVersion(ado::Connection& houseCn)
     return versionOf(rs);
 }
 
-void clsHomeData::CheckData() const
-{
-    if (m_rsHouseData->RecordCount() != 1)
-        throw vb::VbError(vb::ErrNoCurrentRecord,
-                          QStringLiteral("[HouseData] holds %1 rows").arg(m_rsHouseData->RecordCount()));
-    m_rsHouseData->MoveFirst();
-    for (int i = 0; i < static_cast<int>(Field::Count); ++i) {
-        const auto f = static_cast<Field>(i);
-        switch (estimate::kHouseDataFields[i].type) {
-        case estimate::FieldType::Integer:
-            readInteger(f);
-            break;
-        case estimate::FieldType::Single:
-            readSingle(f);
-            break;
-        case estimate::FieldType::Boolean:
-            readBoolean(f);
-            break;
-        case estimate::FieldType::Text:
-            readText(f);
-        }
-    }
-}
-
 // A new outermost computation: derived values start afresh, field values only when the row
 // reads differently now.
 void clsHomeData::beginComputation() const
@@ -218,7 +195,7 @@ void clsHomeData::writeText(Field f, const QString& v)
 void clsHomeData::setFoundationType(vb::Integer vData)
 {
     writeInteger(Field::FoundationType, vData);
-    if (vData.value() == 1 || vData.value() == 2) {
+    if (vData.value() == estimate::kCrawlSpace || vData.value() == estimate::kSlab) {
         setBasementSqFt(0);
         setFinishBasement(false);
     }
@@ -238,15 +215,15 @@ void clsHomeData::setStyle(vb::Integer vData)
     writeInteger(Field::HouseStyle, vData);
     int16_t floors = 0;
     switch (Style().value()) {
-    case 1:
+    case estimate::kRanch:
         floors = 1;
         break;
-    case 2:
-    case 3:
+    case estimate::kStoryAndAHalf:
+    case estimate::kTwoStory:
         floors = 2;
         break;
-    case 4:
-    case 5:
+    case estimate::kTwoAndAHalfStory:
+    case 5: // offered by no page
         floors = 3;
         break;
     default:
@@ -348,12 +325,13 @@ int32_t clsHomeData::CalculateTotal() const
     return vb::CLng(total);
 }
 
-#define TAVIMOOR_FIELD_READ(field, property, type, write)                                                  \
+#define TAVIMOOR_FIELD_READ(field, property, type, write, rule)                                            \
     TAVIMOOR_FIELD_TYPE_##type clsHomeData::property() const                                               \
     {                                                                                                      \
         return read##type(Field::field);                                                                   \
     }
-#define TAVIMOOR_FIELD_WRITE(field, property, type, write) TAVIMOOR_FIELD_WRITE_##write(field, property, type)
+#define TAVIMOOR_FIELD_WRITE(field, property, type, write, rule)                                           \
+    TAVIMOOR_FIELD_WRITE_##write(field, property, type)
 #define TAVIMOOR_FIELD_WRITE_Plain(field, property, type)                                                  \
     void clsHomeData::set##property(TAVIMOOR_FIELD_PARAM_##type vData)                                     \
     {                                                                                                      \

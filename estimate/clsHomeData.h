@@ -32,8 +32,8 @@ public:
 
     // A read accessor for every field and a write accessor for every plain one, from the field
     // table; the write accessors that do more follow.
-#define TAVIMOOR_FIELD_READ(field, property, type, write) TAVIMOOR_FIELD_TYPE_##type property() const;
-#define TAVIMOOR_FIELD_WRITE(field, property, type, write) TAVIMOOR_FIELD_WRITE_##write(property, type)
+#define TAVIMOOR_FIELD_READ(field, property, type, write, rule) TAVIMOOR_FIELD_TYPE_##type property() const;
+#define TAVIMOOR_FIELD_WRITE(field, property, type, write, rule) TAVIMOOR_FIELD_WRITE_##write(property, type)
 #define TAVIMOOR_FIELD_WRITE_Plain(property, type) void set##property(TAVIMOOR_FIELD_PARAM_##type vData);
 #define TAVIMOOR_FIELD_WRITE_Own(property, type)
 #define TAVIMOOR_FIELD_WRITE_ReadOnly(property, type)
@@ -45,7 +45,7 @@ public:
 #undef TAVIMOOR_FIELD_WRITE_Own
 #undef TAVIMOOR_FIELD_WRITE_ReadOnly
 
-    // 1 or 2 also clear BasementSqFt and FinishBasement.
+    // A crawl space or a slab also clears BasementSqFt and FinishBasement.
     void setFoundationType(vb::Integer vData);
     // Looks the LocationID up in [Locations] and sets LocationFactor (1 when absent) first.
     void setLocation(vb::Integer vData);
@@ -102,12 +102,16 @@ public:
     // The version a house file says it is, read from its [Database] alone, whatever the rest holds.
     static float FileVersion(ado::Connection& houseCn);
     // After InitializeData: throws unless [HouseData] holds one row whose every field reads as
-    // its property's type. Checks a file before it is adopted.
+    // its property's type.
     void CheckData() const;
     // After CheckData: throws unless every answer is one the interview can store (the rules of
     // HouseAnswers.h). The location and its factor are looked up in the control database when its
     // connection is open.
     void CheckAnswers() const;
+    // Both in one walk over the fields, with the same error as CheckData then CheckAnswers: a
+    // field that does not read is told before any refused answer. Checks a file before it is
+    // adopted.
+    void CheckFile() const;
 
     // Also sets NumFloors: 1 -> 1, 2 or 3 -> 2, 4 or 5 -> 3, other values leave it.
     void setStyle(vb::Integer vData);
@@ -153,7 +157,7 @@ private:
 private:
     // Fields of [HouseData], in declaration order.
     enum class Field : int {
-#define TAVIMOOR_FIELD_ENUM(field, property, type, write) field,
+#define TAVIMOOR_FIELD_ENUM(field, property, type, write, rule) field,
         TAVIMOOR_HOUSE_DATA_FIELDS(TAVIMOOR_FIELD_ENUM)
 #undef TAVIMOOR_FIELD_ENUM
         Count
@@ -276,6 +280,8 @@ private:
     void forget() const;
     void step(const QString& text) const;
     std::unique_ptr<ado::Recordset> lookUpLocation(vb::Integer id) const;
+    void checkRowCount() const;
+    void checkFields(bool types, bool answers) const;
 
     ado::Connection& m_houseCn;
     ado::Connection& m_controlCn;

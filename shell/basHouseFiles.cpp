@@ -664,8 +664,7 @@ FileCheck CheckHouseFile(const QString& path)
         OpenControlForLookUps(control);
         clsHomeData probe(cn, control);
         probe.InitializeData();
-        probe.CheckData();
-        probe.CheckAnswers();
+        probe.CheckFile();
         CheckPageList(cn, u"Select * from [Form Stack]"_s);
         CheckPageList(cn, u"Select * from [Visited Forms]"_s);
         if (!version) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "estimate/AnswerCodes.h"
 #include "estimate/HouseSizes.h"
 #include "runtime/vb/Integer.h"
 
@@ -46,12 +47,7 @@ inline double notNegative(double v)
 }
 
 using estimate::garageSqFt;
-
-// A full (3) or partial (4) basement.
-inline bool hasBasement(int foundationType)
-{
-    return foundationType == 3 || foundationType == 4;
-}
+using estimate::hasBasement;
 
 // Adds the listed prices one after the other; unused slots hold 0.
 template <std::size_t N> void addEach(double& amount, const std::array<float, N>& prices)
@@ -86,12 +82,12 @@ Row rowFor(const std::array<Row, N>& table, Key Row::*key, int value)
     return Row{};
 }
 
-// One price per quality grade 1..4; any other grade prices at 0.
+// One price per quality grade, economy to luxury; any other grade prices at 0.
 using GradePrices = std::array<float, 4>;
 
 inline float byGrade(const GradePrices& prices, int grade)
 {
-    return grade >= 1 && grade <= 4 ? prices[static_cast<std::size_t>(grade - 1)] : 0.0f;
+    return grade >= kEconomy && grade <= kLuxury ? prices[static_cast<std::size_t>(grade - kEconomy)] : 0.0f;
 }
 
 } // namespace estimate::costs

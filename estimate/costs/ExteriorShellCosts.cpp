@@ -1,9 +1,12 @@
-#include "estimate/clsHomeData.h"
+#include "estimate/AnswerCodes.h"
 #include "estimate/ExteriorCodes.h"
+#include "estimate/clsHomeData.h"
 #include "estimate/costs/CostMath.h"
 
 #include <QStringView>
 
+using estimate::kGable;
+using estimate::kHip;
 using estimate::costs::byGrade;
 using estimate::costs::dbl;
 using estimate::costs::garageSqFt;
@@ -97,21 +100,21 @@ constexpr std::array<GarageDoorPrice, 4> kGarageDoorPrices{{
 
 // Roof covering, a square foot of footprint; grades 3 and 4 share one rate.
 struct RoofingRates {
-    int hip; // 0 gable, 1 hip
+    int style; // kGable or kHip
     int pitch;
     GradePrices byGrade;
 };
 // clang-format off
 constexpr std::array<RoofingRates, 8> kRoofingRates{{
     // roof    pitch  grade 1 grade 2 grade 3 grade 4
-    {0,        4,     {2.66f, 2.95f, 3.28f, 3.28f}},
-    {0,        8,     {2.74f, 3.05f, 3.42f, 3.42f}},
-    {0,        10,    {2.78f, 3.1f,  3.5f,  3.5f}},
-    {0,        12,    {2.83f, 3.16f, 3.57f, 3.57f}},
-    {1,        4,     {3.34f, 3.72f, 4.18f, 4.18f}},
-    {1,        8,     {3.61f, 4.06f, 4.59f, 4.59f}},
-    {1,        10,    {3.77f, 4.26f, 4.83f, 4.83f}},
-    {1,        12,    {3.93f, 4.47f, 5.08f, 5.08f}},
+    {kGable,   4,     {2.66f, 2.95f, 3.28f, 3.28f}},
+    {kGable,   8,     {2.74f, 3.05f, 3.42f, 3.42f}},
+    {kGable,   10,    {2.78f, 3.1f,  3.5f,  3.5f}},
+    {kGable,   12,    {2.83f, 3.16f, 3.57f, 3.57f}},
+    {kHip,     4,     {3.34f, 3.72f, 4.18f, 4.18f}},
+    {kHip,     8,     {3.61f, 4.06f, 4.59f, 4.59f}},
+    {kHip,     10,    {3.77f, 4.26f, 4.83f, 4.83f}},
+    {kHip,     12,    {3.93f, 4.47f, 5.08f, 5.08f}},
 }};
 // clang-format on
 
@@ -176,12 +179,13 @@ double clsHomeData::Roofing() const
 {
     ComputeScope scope(*this);
     const float footprint = sng(CalculateSquareFt(2));
-    const int hip = RoofStyle().value() == 0 ? 0 : 1;
+    // Any style but gable is priced as hip.
+    const int style = RoofStyle().value() == kGable ? kGable : kHip;
     const int pitch = RoofPitch();
     const int grade = DefaultGrade();
     float rate = 0.0f;
     for (const RoofingRates& row : kRoofingRates) {
-        if (row.hip == hip && row.pitch == pitch) rate = byGrade(row.byGrade, grade);
+        if (row.style == style && row.pitch == pitch) rate = byGrade(row.byGrade, grade);
     }
     // Not a single-precision amount: the product of the two Single values is kept in double.
     return static_cast<double>(footprint) * rate * LocationFactor();

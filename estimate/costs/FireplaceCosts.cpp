@@ -9,7 +9,7 @@ using estimate::costs::rowFor;
 namespace
 {
 
-// Fireplace faces: brick (1) or stone (any other value).
+// Fireplace faces: brick, or stone (any other value).
 struct FacePrices {
     std::array<float, 2> brick;
     std::array<float, 2> stone;
@@ -44,9 +44,9 @@ constexpr std::array<float, 3> kPrefabFixed{111.5f, 152.5f, 170.5f};
 struct MasonryPrices {
     int grade;
     std::array<float, 4> unit;
-    float styleLow;     // style 1 or 2
+    float styleLow;     // ranch or story and a half
     float styleHigh;    // other styles
-    float overBasement; // foundation 3 or 4
+    float overBasement; // full or partial basement
     float otherFoundation;
     FacePrices face;
 };
@@ -62,12 +62,12 @@ constexpr std::array<MasonryPrices, 4> kMasonry{{
 
 bool lowStyle(int style)
 {
-    return style == 1 || style == 2;
+    return style == estimate::kRanch || style == estimate::kStoryAndAHalf;
 }
 
 const std::array<float, 2>& faceFor(const FacePrices& face, int fireplaceFace)
 {
-    return fireplaceFace == 1 ? face.brick : face.stone;
+    return fireplaceFace == estimate::kBrickFace ? face.brick : face.stone;
 }
 
 } // namespace
@@ -78,7 +78,7 @@ double clsHomeData::Fireplace() const
     const int fireplaceStyle = FireplaceStyle();
     const int grade = DefaultGrade();
     double amount = 0.0;
-    if (fireplaceStyle == 1) {
+    if (fireplaceStyle == estimate::kPrefabricatedFireplace) {
         // An unlisted grade prices neither unit nor face.
         const PrefabPrices prices = rowFor(kPrefab, &PrefabPrices::grade, grade);
         addEach(amount, prices.unit);
@@ -88,7 +88,7 @@ double clsHomeData::Fireplace() const
         if (ExternalChase()) amount += flue.externalChase;
         if (ExteriorPrimary() == estimate::kStucco) amount += kPrefabStucco;
         addEach(amount, kPrefabFixed);
-    } else if (fireplaceStyle == 2) {
+    } else if (fireplaceStyle == estimate::kMasonryFireplace) {
         // An unlisted grade prices the whole fireplace at 0.
         const MasonryPrices prices = rowFor(kMasonry, &MasonryPrices::grade, grade);
         addEach(amount, prices.unit);

@@ -149,7 +149,7 @@ double clsHomeData::RoofSystems() const
     const vb::Integer footprint = CalculateSquareFt(2);
     const RoofSystemRates rates = rowFor(kRoofSystemRates, &RoofSystemRates::pitch, RoofPitch());
     const bool large = footprint.value() >= kLargeRoof;
-    const bool gable = RoofStyle().value() == 0;
+    const bool gable = RoofStyle().value() == estimate::kGable;
     const float rate =
         gable ? (large ? rates.gableLarge : rates.gableSmall) : (large ? rates.hipLarge : rates.hipSmall);
     return dbl(footprint) * static_cast<double>(rate) * LocationFactor();

@@ -136,7 +136,7 @@ double clsHomeData::Stairways() const
     if (floors > 1) amount.add(flight);
     if (floors > 2) amount.add(flight);
     // A ranch reaches its bonus room by a stair of its own.
-    if (rmBonusRoom() && Style().value() == 1) amount.add(flight);
+    if (rmBonusRoom() && Style().value() == estimate::kRanch) amount.add(flight);
     if (hasBasement(FoundationType())) amount.add(FinishBasement() ? flight : kPlainBasementStair);
     return static_cast<double>(amount.value()) * LocationFactor();
 }

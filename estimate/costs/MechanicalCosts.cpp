@@ -38,7 +38,7 @@ struct GasBand {
     int from;
     std::array<float, 1> baseNoAC;
     std::array<float, 3> baseAC;
-    std::array<float, 3> economyGrades; // grades 1 and 2
+    std::array<float, 3> economyGrades; // economy and average
     std::array<float, 2> otherGrades;   // then g
     std::array<float, 8> bandItems;
     std::array<float, 2> closing;
@@ -103,14 +103,14 @@ double clsHomeData::HVAC() const
     const int heat = HeatType();
     const int livingArea = CalculateSquareFt(1);
     double amount = 0.0;
-    if (heat == 1 || heat == 2) {
+    if (heat == estimate::kElectricHeat || heat == estimate::kGeothermalHeat) {
         for (const HeatPumpBand& band : kHeatPumpBands) {
             if (livingArea <= band.upTo) {
-                amount = heat == 1 ? band.electric : band.geothermal;
+                amount = heat == estimate::kElectricHeat ? band.electric : band.geothermal;
                 break;
             }
         }
-    } else if (heat == 0) {
+    } else if (heat == estimate::kGasHeat) {
         const int grade = DefaultGrade();
         for (const GasBand& band : kGasBands) {
             if (livingArea < band.from) continue;
@@ -118,11 +118,11 @@ double clsHomeData::HVAC() const
                 addEach(amount, band.baseAC);
             else
                 addEach(amount, band.baseNoAC);
-            if (grade == 1 || grade == 2) {
+            if (grade == estimate::kEconomy || grade == estimate::kAverage) {
                 addEach(amount, band.economyGrades);
             } else {
                 addEach(amount, band.otherGrades);
-                amount += grade == 3 ? kGradeThreeG : kOtherGradeG;
+                amount += grade == estimate::kPremium ? kGradeThreeG : kOtherGradeG;
             }
             addEach(amount, band.bandItems);
             addEach(amount, band.closing);
@@ -160,9 +160,9 @@ double clsHomeData::Electrical() const
     const CircuitPrices prices = rowFor(kCircuitPrices, &CircuitPrices::grade, grade);
 
     double amount = 0.0;
-    if (heat == 0)
+    if (heat == estimate::kGasHeat)
         amount = AC() ? kGasServiceWithAC : kGasService;
-    else if (heat == 1 || heat == 2)
+    else if (heat == estimate::kElectricHeat || heat == estimate::kGeothermalHeat)
         amount = kHeatPumpService;
 
     amount += 48.55f;

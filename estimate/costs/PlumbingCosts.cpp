@@ -58,7 +58,7 @@ constexpr std::array<FaucetPrices, 9> kFaucets{{
 
 FaucetPrices faucetsFor(int grade, int finish)
 {
-    if (grade == 4) grade = 3;
+    if (grade == estimate::kLuxury) grade = estimate::kPremium;
     for (const FaucetPrices& row : kFaucets) {
         if (row.grade == grade && row.finish == finish) return row;
     }
@@ -83,7 +83,8 @@ constexpr std::array<float, 3> kKitchenItems{107.0f, 87.5f, 75.0f};
 double clsHomeData::WaterHeater() const
 {
     ComputeScope scope(*this);
-    const WaterHeaterPrices& prices = HeatType().value() == 0 ? kGasWaterHeater : kElectricWaterHeater;
+    const WaterHeaterPrices& prices =
+        HeatType().value() == estimate::kGasHeat ? kGasWaterHeater : kElectricWaterHeater;
     const double price = GardenTub() ? prices.gardenTub : prices.plain;
     return price * LocationFactor();
 }

@@ -11,7 +11,7 @@
 namespace
 {
 
-// Clearing rate per square foot by LotCondition.
+// Clearing rate per square foot by LotCondition: light brush, small trees, medium trees.
 constexpr float kClearingRate[] = {0.023f, 0.059f, 0.084f};
 // Driveway rate per square foot by DrivewayTreatment: concrete, asphalt, gravel.
 constexpr float kDrivewayRate[] = {3.57f, 1.74f, 1.21f};
@@ -39,8 +39,8 @@ double clsHomeData::Permits() const
     fees += 400.0f;
     fees += 100.0f;
     fees += 375.0f;
-    if (WaterType().value() == 0) fees += 100.0f;
-    if (SewerType().value() == 0) {
+    if (WaterType().value() == estimate::kCityWater) fees += 100.0f;
+    if (SewerType().value() == estimate::kCitySewer) {
         fees += 1600.0f;
         fees += 200.0f;
     } else {
@@ -91,7 +91,7 @@ double clsHomeData::RoughGrade() const
 double clsHomeData::TrenchSewer() const
 {
     const ComputeScope scope(*this);
-    if (SewerType().value() != 0) return 0;
+    if (SewerType().value() != estimate::kCitySewer) return 0;
     const float run = serviceRun(DistanceToStreet());
     return double(run) * double(36.23f) * double(LocationFactor());
 }
@@ -99,7 +99,7 @@ double clsHomeData::TrenchSewer() const
 double clsHomeData::WaterService() const
 {
     const ComputeScope scope(*this);
-    if (WaterType().value() != 0) return double(3213.0f) * double(LocationFactor());
+    if (WaterType().value() != estimate::kCityWater) return double(3213.0f) * double(LocationFactor());
     const float run = serviceRun(DistanceToStreet());
     return double(run) * double(17.68f) * double(LocationFactor());
 }
@@ -130,7 +130,7 @@ double clsHomeData::Driveway() const
 double clsHomeData::SepticSystem() const
 {
     const ComputeScope scope(*this);
-    if (SewerType().value() != 1) return 0;
+    if (SewerType().value() != estimate::kSepticSystem) return 0;
     const vb::Integer fixtures = NumBedrooms() + NumFullBath() + NumHalfBath();
     const float price = fixtures.value() > 6 ? 9555.5f : 4788.85f;
     return double(price) * double(LocationFactor());

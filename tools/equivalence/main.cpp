@@ -59,6 +59,17 @@ QString attempt(const std::function<QString()>& f)
     }
 }
 
+// "ok", or the error a check raised with its description.
+QString refusal(const std::function<void()>& check)
+{
+    try {
+        check();
+        return QStringLiteral("ok");
+    } catch (const vb::VbError& e) {
+        return QStringLiteral("E%1 %2").arg(e.number()).arg(e.description());
+    }
+}
+
 struct Random {
     std::mt19937 gen{20261210};
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); }
@@ -217,6 +228,8 @@ void record(QTextStream& out, const clsHomeData& h)
         {"KitchenFeatures", [&] { return h.KitchenFeatures(); }},
         {"ListFeatures", [&] { return h.ListFeatures(); }},
         {"CheckData", [&] { h.CheckData(); return QStringLiteral("ok"); }},
+        {"CheckAnswers", [&] { return refusal([&] { h.CheckAnswers(); }); }},
+        {"CheckOpen", [&] { return refusal([&] { h.CheckFile(); }); }},
     };
     for (const auto& [name, read] : fields)
         out << "  " << name << " " << escaped(attempt(read)) << "\n";

@@ -434,6 +434,20 @@ protected:
     // The answers after these statements, as a file holds them.
     int32_t checkAfter(const QByteArray& sql, QString* description = nullptr)
     {
+        load(sql);
+        hd->CheckData();
+        return errorOf([&] { hd->CheckAnswers(); }, description);
+    }
+    // The same file as opening checks it.
+    int32_t checkFileAfter(const QByteArray& sql, QString* description = nullptr)
+    {
+        load(sql);
+        return errorOf([&] { hd->CheckFile(); }, description);
+    }
+
+private:
+    void load(const QByteArray& sql)
+    {
         const QString base = m_dir.filePath(QStringLiteral("base.tvm"));
         if (!QFile::exists(base)) {
             buildDatabase(base, QStringLiteral(TAVIMOOR_TEMPLATE_SQL));
@@ -445,8 +459,6 @@ protected:
         execute(housePath, sql);
         houseCn.Open(housePath);
         hd->InitializeData();
-        hd->CheckData();
-        return errorOf([&] { hd->CheckAnswers(); }, description);
     }
 };
 
@@ -583,6 +595,32 @@ TEST_F(AnswersTest, AValueNoPageGivesIsRefusedNamingTheField)
         QString description;
         EXPECT_EQ(checkAfter(setting(a), &description), vb::ErrInvalidCall);
         EXPECT_TRUE(description.contains(QLatin1String(a.field))) << description.toStdString();
+    }
+}
+
+// Opening checks the row and every answer in one walk, and a field that does not read is told
+// before an answer refused earlier in the walk.
+TEST_F(AnswersTest, TheCheckAtOpenTellsAFieldThatDoesNotReadFirst)
+{
+    struct Case {
+        const char* sql;
+        int32_t error;
+        const char* named; // the field the refusal names
+    };
+    const Case cases[] = {
+        {"UPDATE [HouseData] SET LotPrice = 1000", 0, ""},
+        {"UPDATE [HouseData] SET LotCondition = 3, Kitchen = NULL", vb::ErrInvalidNull, "Kitchen"},
+        {"UPDATE [HouseData] SET Location = 9999, LotPrice = 'cheap'", vb::ErrTypeMismatch, ""},
+        {"UPDATE [HouseData] SET LotCondition = 3, NumFloors = 70000", vb::ErrOverflow, ""},
+        {"UPDATE [HouseData] SET LotCondition = 3, HouseStyle = 99", vb::ErrInvalidCall, "LotCondition"},
+        {"UPDATE [HouseData] SET Location = 9999, DrivewayTreatment = 3", vb::ErrInvalidCall, "Location"},
+        {"INSERT INTO [HouseData] SELECT * FROM [HouseData]", vb::ErrNoCurrentRecord, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        QString description;
+        EXPECT_EQ(checkFileAfter(c.sql, &description), c.error);
+        EXPECT_TRUE(description.contains(QLatin1String(c.named))) << description.toStdString();
     }
 }
 
