@@ -175,10 +175,11 @@ private:
     std::multiset<QByteArray> m_names;
 };
 
+// Never destroyed: connections that static objects hold close after the end of main.
 OpenDatabases& openDatabases()
 {
-    static OpenDatabases databases;
-    return databases;
+    static auto* databases = new OpenDatabases;
+    return *databases;
 }
 
 // A journal or log is applied to a database only when it is the user's own or the database
@@ -406,11 +407,12 @@ int xAccess(sqlite3_vfs* vfs, const char* name, int flags, int* out)
 // it. One descriptor a folder; -1 when the folder cannot be opened.
 int heldFolder(const QByteArray& folder)
 {
-    static QMutex mutex;
-    static std::map<QByteArray, int> held;
+    // Never destroyed, as the descriptors are never closed.
+    static auto* mutex = new QMutex;
+    static auto& held = *new std::map<QByteArray, int>;
     const int fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return -1;
-    const QMutexLocker lock(&mutex);
+    const QMutexLocker lock(mutex);
     struct stat opened;
     struct stat kept;
     const auto it = held.find(folder);
