@@ -55,14 +55,17 @@ enum class FileProblem {
     Outdated,
     Newer,
     Folder,
-    ProtectedLink,     // a link in a shared folder that is not followed (`link` names it)
-    NeedsWriteAccess,  // a save that stopped is to be put right, which needs write access
-    NeedsWritableDisk, // the same on a disk that is read-only
-    ForeignSideFile,   // another user's journal or log beside the file (`sideFile` names it)
-    Unreadable,        // the user may not read the file or look into its folder
-    LinkLoop,          // symbolic links that lead round in a circle
-    ProgramFile,       // the template or the control database, which are never written
-    NoRoomToRecover    // a save that stopped is put right on a copy first, which could not be made
+    ProtectedLink,       // a link in a shared folder that is not followed (`link` names it)
+    NeedsWriteAccess,    // a save that stopped is to be put right, which needs write access
+    NeedsWritableDisk,   // the same on a disk that is read-only
+    ForeignSideFile,     // another user's journal or log beside the file (`sideFile` names it)
+    Unreadable,          // the user may not read the file or look into its folder
+    LinkLoop,            // symbolic links that lead round in a circle
+    ProgramFile,         // the template or the control database, which are never written
+    NoRoomToRecover,     // a save that stopped is put right on a copy first, which could not be made
+    UnwritableJournal,   // the journal of a save that stopped, which the user may not write (`sideFile`)
+    LogNeedsWriteAccess, // a file that keeps a write-ahead log, which cannot be made in its folder
+    LogNeedsWritableDisk // the same on a disk that is read-only
 };
 
 struct FileCheck {
@@ -112,7 +115,9 @@ enum class SaveFailure {
     ProtectedLink,   // a link in a shared folder that is not followed
     ForeignSideFile, // another user's journal or log beside the file
     ReadOnlyDisk,
-    ProgramFile // the template or the control database, which are never written
+    ProgramFile,       // the template or the control database, which are never written
+    UnwritableJournal, // a journal beside the file that the user may not write
+    DamagedJournal     // a journal beside the file that is never rolled back
 };
 
 // Writes an estimate (its record and both page lists) into the file it was read from, as one

@@ -3,6 +3,7 @@
 #include "estimate/clsHomeData.h"
 #include "runtime/ado/Connection.h"
 #include "runtime/ado/FileVfs.h"
+#include "runtime/ado/JournalFormat.h"
 #include "runtime/ado/Recordset.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/CommonDialog.h"
@@ -127,13 +128,41 @@ QString CopyForCheck(const QString& path, const QTemporaryDir& scratch)
         if (!QFileInfo::exists(from)) continue;
         const QString to = copy + QString::fromUtf16(suffix);
         try {
-            vb::CopyToNewFile(from, to, vb::CopyKind::Scratch);
+            // A journal or log as far as its records reach: recovery reads no further.
+            vb::CopyToNewFile(from, to, vb::CopyKind::Scratch, *suffix ? ado::ReachOf(from).length : -1);
         } catch (const vb::VbError&) {
             return {};
         }
         QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
     }
     return copy;
+}
+
+// The journal of a file, which a save writes beside it.
+QString JournalOf(const QString& file)
+{
+    return ado::SideFilePath(file, u"-journal");
+}
+
+// Why the journal of a save that stopped cannot be rolled back, decided before anything is copied;
+// nothing when it is to be tried.
+std::optional<FileProblem> RecoveryRefusal(const QString& file)
+{
+    if (!HasHotJournal(file)) return std::nullopt;
+    if (!(vb::IsWritableFile(file) && vb::IsWritableFolder(QFileInfo(file).absolutePath())))
+        return vb::IsOnReadOnlyDisk(file) ? FileProblem::NeedsWritableDisk : FileProblem::NeedsWriteAccess;
+    if (!vb::IsWritableFile(JournalOf(file))) return FileProblem::UnwritableJournal;
+    // A commit across several files, which this program never makes.
+    if (ado::ReachOf(JournalOf(file)).namesSuperJournal) return FileProblem::Damaged;
+    return std::nullopt;
+}
+
+// Whether a file that keeps a write-ahead log is where its log cannot be made beside it: a
+// folder the user may not write, a read-only disk.
+std::optional<FileProblem> LogProblem(const QString& file)
+{
+    if (!KeepsLog(file) || vb::IsWritableFolder(QFileInfo(file).absolutePath())) return std::nullopt;
+    return vb::IsOnReadOnlyDisk(file) ? FileProblem::LogNeedsWritableDisk : FileProblem::LogNeedsWriteAccess;
 }
 
 QString FileErrorTitle()
@@ -226,6 +255,23 @@ void ReportRefusedFile(const FileCheck& check, const QString& path, const QStrin
         text = u"You do not have permission to read this house file, or to look into the folder "
                "that holds it, so it cannot be opened:"_s;
         break;
+    case FileProblem::UnwritableJournal:
+        text = u"This house file was being saved when a program stopped. Putting it right needs "
+               "permission to write to \""_s +
+               GetFileName(check.sideFile) +
+               u"\" beside it, which holds the unfinished save; you do not have it, so the file cannot "
+               "be opened:"_s;
+        break;
+    case FileProblem::LogNeedsWriteAccess:
+        text = u"This house file keeps its changes in a log beside it, which is made in its folder "
+               "when the file is opened. That needs permission to write to the folder, which you do "
+               "not have, so it cannot be opened:"_s;
+        break;
+    case FileProblem::LogNeedsWritableDisk:
+        text = u"This house file keeps its changes in a log beside it, which is made in its folder "
+               "when the file is opened, but the disk that holds it is read-only, so it cannot be "
+               "opened:"_s;
+        break;
     case FileProblem::LinkLoop:
         text = u"This name is a symbolic link that leads round a circle of links and never reaches "
                "a file, so it cannot be opened:"_s;
@@ -268,6 +314,14 @@ QString CauseOf(SaveFailure failure, const QString& name, const QString& other =
     case SaveFailure::ProgramFile:
         return u"The name leads to a file of "_s + forms::App::Title() +
                u" itself, which is never written, so nothing was written."_s;
+    case SaveFailure::UnwritableJournal:
+        return u"Beside it lies \""_s + GetFileName(other) +
+               u"\", which a save writes to before the file itself, and you do not have permission "
+               "to write to it, so nothing was written."_s;
+    case SaveFailure::DamagedJournal:
+        return u"Beside it lies \""_s + GetFileName(other) +
+               u"\", which holds changes that a save left unfinished, but it is damaged and is never "
+               "put into the file, so nothing was written."_s;
     case SaveFailure::Other:
         break;
     }
@@ -289,6 +343,8 @@ QString AdviceAfter(SaveFailure failure)
     case SaveFailure::NoReplace:
     case SaveFailure::ProtectedLink:
     case SaveFailure::ForeignSideFile:
+    case SaveFailure::UnwritableJournal:
+    case SaveFailure::DamagedJournal:
         return u"Your answers are still open; save them under another name, in a folder of your own."_s;
     case SaveFailure::ReadOnlyDisk:
         return u"Your answers are still open; save them under another name on another disk."_s;
@@ -308,8 +364,11 @@ QString AdviceAfter(SaveFailure failure)
 // the link not followed or the other user's journal or log (looked for beside path if not given).
 void ReportFailedSave(const QString& path, SaveFailure failure, const QString& other = {})
 {
-    const QString named =
-        failure == SaveFailure::ForeignSideFile && other.isEmpty() ? ado::ForeignSideFile(path) : other;
+    QString named = other;
+    if (named.isEmpty() && failure == SaveFailure::ForeignSideFile) named = ado::ForeignSideFile(path);
+    if (named.isEmpty() &&
+        (failure == SaveFailure::UnwritableJournal || failure == SaveFailure::DamagedJournal))
+        named = JournalOf(vb::ResolveLinks(path));
     vb::Trap::silent()([&] {
         forms::MsgBox(u"Your house could not be saved to this file:"_s + CrLf() + path + CrLf() + CrLf() +
                           CauseOf(failure, path, named) + u' ' + AdviceAfter(failure),
@@ -323,6 +382,8 @@ SaveFailure FailureOf(const vb::VbError& error, const QString& file, bool replac
 {
     const QFileInfo info(file);
     if (error.number() == vb::ErrForeignSideFile) return SaveFailure::ForeignSideFile;
+    if (error.number() == vb::ErrUnwritableJournal) return SaveFailure::UnwritableJournal;
+    if (error.number() == vb::ErrDamagedJournal) return SaveFailure::DamagedJournal;
     if (!QFileInfo(info.absolutePath()).isDir()) return SaveFailure::Gone;
     if (error.number() == vb::ErrDiskFull) return SaveFailure::DiskFull;
     if (error.number() == vb::ErrLocked) return SaveFailure::Busy;
@@ -558,6 +619,11 @@ FileCheck ProblemOpening(const vb::VbError& e, const QString& path)
         check.sideFile = ado::ForeignSideFile(path);
         return check;
     }
+    if (e.number() == vb::ErrUnwritableJournal) {
+        check.problem = FileProblem::UnwritableJournal;
+        check.sideFile = JournalOf(vb::ResolveLinks(path));
+        return check;
+    }
     switch (vb::ReachOf(path)) {
     case vb::Reach::LinkLoop:
         check.problem = FileProblem::LinkLoop;
@@ -573,6 +639,8 @@ FileCheck ProblemOpening(const vb::VbError& e, const QString& path)
     if (!info.isFile() || !info.isReadable()) {
         check.problem = FileProblem::Unopenable;
         check.error = e;
+    } else if (const std::optional<FileProblem> log = LogProblem(vb::ResolveLinks(path))) {
+        check.problem = *log;
     } else {
         check.problem = HasDatabaseHeader(path) ? FileProblem::Damaged : FileProblem::NotHouseFile;
     }
@@ -620,6 +688,11 @@ FileCheck CheckHouseFile(const QString& path)
         // log as it lies, so that no log is made beside it).
         QString copy;
         if (NeedsRecovery(file)) {
+            if (const std::optional<FileProblem> refusal = RecoveryRefusal(file)) {
+                check.problem = *refusal;
+                if (*refusal == FileProblem::UnwritableJournal) check.sideFile = JournalOf(file);
+                return check;
+            }
             scratch.emplace();
             copy = CopyForCheck(file, *scratch);
             if (copy.isEmpty()) {
@@ -675,11 +748,15 @@ FileCheck CheckHouseFile(const QString& path)
     } catch (const vb::VbError&) {
         check.problem = FileProblem::Damaged;
     }
-    // A sound file all the same once its save is rolled back, which only a writer can do.
-    if (check.problem == FileProblem::None && HasHotJournal(file) &&
-        !(vb::IsWritableFile(file) && vb::IsWritableFolder(QFileInfo(file).absolutePath())))
-        check.problem =
-            vb::IsOnReadOnlyDisk(file) ? FileProblem::NeedsWritableDisk : FileProblem::NeedsWriteAccess;
+    // A file that keeps a log opens only where the log can be made beside it (or is there).
+    if (check.problem == FileProblem::None && LogProblem(file)) {
+        try {
+            ado::Connection probe;
+            probe.Open(path);
+        } catch (const vb::VbError&) {
+            check.problem = *LogProblem(file);
+        }
+    }
     return check;
 }
 
@@ -698,6 +775,8 @@ std::optional<SaveFailure> SaveInPlace(ado::Connection& cn, clsHomeData& record,
         return changed.failure;
     } catch (const vb::VbError& e) {
         if (e.number() == vb::ErrForeignSideFile) return SaveFailure::ForeignSideFile;
+        if (e.number() == vb::ErrUnwritableJournal) return SaveFailure::UnwritableJournal;
+        if (e.number() == vb::ErrDamagedJournal) return SaveFailure::DamagedJournal;
         // A file cut short or overwritten may fail before it is looked at.
         return ChangeOf(cn).value_or(FailureOf(e, cn.path()));
     }
@@ -831,8 +910,10 @@ bool OpenHouseFile(const QString& FilePath, const FileCheck* check)
     } catch (const vb::VbError& e) {
         // What took the file's place since it was checked is said as a check says it.
         const FileCheck problem = ProblemOpening(e, FilePath);
-        if (problem.problem == FileProblem::Unopenable || problem.problem == FileProblem::Damaged ||
-            problem.problem == FileProblem::NotHouseFile)
+        const bool refusedJournal = e.number() == vb::ErrDamagedJournal;
+        if (!refusedJournal &&
+            (problem.problem == FileProblem::Unopenable || problem.problem == FileProblem::Damaged ||
+             problem.problem == FileProblem::NotHouseFile))
             trap([&] { throw e; });
         else
             trap([&] { ReportRefusedFile(problem, FilePath, procName); });

@@ -34,6 +34,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -283,6 +284,56 @@ void BM_OpenSparseGigabyteFile(benchmark::State& state)
         state.SkipWithError("the file did not open");
 }
 BENCHMARK(BM_OpenSparseGigabyteFile)->Unit(benchmark::kMillisecond);
+
+// A house file of the template's with the hot journal beside it that a save stopped midway
+// leaves: the file and the journal as they then lie.
+std::pair<QByteArray, QByteArray> halfSavedFile()
+{
+    const QString source = program().dir.filePath(u"half-source.tvm"_s);
+    QFile::remove(source);
+    QFile::copy(program().dir.filePath(u"Tmplt.cfg"_s), source);
+    QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner);
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(source).constData(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE Filler (Text TEXT); "
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                 "INSERT INTO Filler SELECT printf('%0500d', i) FROM n; "
+                 "PRAGMA cache_size = 2; BEGIN; UPDATE [HouseData] SET NumBedrooms = 5; "
+                 "UPDATE Filler SET Text = upper(Text) || 'x';",
+                 nullptr, nullptr, nullptr);
+    const auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    std::pair<QByteArray, QByteArray> files{bytes(source), bytes(source + u"-journal"_s)};
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return files;
+}
+
+// Opening such a file whose journal a hole makes 1 GiB: the journal is put right through a copy
+// as far as its records reach.
+void BM_OpenBesideSparseJournal(benchmark::State& state)
+{
+    program();
+    const auto [fileBytes, journalBytes] = halfSavedFile();
+    const QString file = program().dir.filePath(u"half.tvm"_s);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& [path, bytes] : {std::pair{file, fileBytes}, {file + u"-journal"_s, journalBytes}}) {
+            QFile f(path);
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            f.write(bytes);
+            f.resize(path == file ? bytes.size() : qint64(1) << 30);
+        }
+        state.ResumeTiming();
+        OpenHomeDatabaseFile(file, true);
+    }
+    if (g_HouseFilePath != file || !program().boxes.calls().empty() || journalBytes.isEmpty())
+        state.SkipWithError("the file did not open");
+}
+BENCHMARK(BM_OpenBesideSparseJournal)->Unit(benchmark::kMillisecond);
 
 // Saving it in place after one more page.
 void BM_SaveLongPageStack(benchmark::State& state)

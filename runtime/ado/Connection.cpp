@@ -40,6 +40,8 @@ vb::VbError engineError(sqlite3* db, const QString& context, const QString& sour
 int32_t errorNumber(sqlite3* db)
 {
     if (RefusedSideFile(db)) return vb::ErrForeignSideFile;
+    if (RefusedSuperJournal(db)) return vb::ErrDamagedJournal;
+    if (RefusedUnwritableJournal(db)) return vb::ErrUnwritableJournal;
     const int code = db ? sqlite3_errcode(db) & 0xff : SQLITE_OK;
     // Another connection held the file's lock for longer than a statement waits.
     const bool locked = code == SQLITE_BUSY || code == SQLITE_LOCKED;

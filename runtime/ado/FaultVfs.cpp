@@ -34,9 +34,18 @@ struct FaultFile {
 
 using wrapped::real;
 
+// A file's path as the seams name it: a long path's folder is reached through a descriptor.
+QString seamPath(const char* name)
+{
+    const QString path = QString::fromUtf8(name);
+    if (!path.startsWith(u"/proc/self/fd/")) return path;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return QFileInfo(path.left(slash)).canonicalFilePath() + path.mid(slash);
+}
+
 vb::FileWriteFault* faultOf(sqlite3_file* f)
 {
-    return vb::FileWriteFault::at(QString::fromUtf8(reinterpret_cast<FaultFile*>(f)->path));
+    return vb::FileWriteFault::at(seamPath(reinterpret_cast<FaultFile*>(f)->path));
 }
 
 int xWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off)
@@ -64,7 +73,7 @@ int xUnlock(sqlite3_file* f, int lock)
     const int rc = real(f)->pMethods->xUnlock(real(f), lock);
     if (lock == SQLITE_LOCK_NONE && ff->strongestLock >= SQLITE_LOCK_RESERVED) {
         ff->strongestLock = SQLITE_LOCK_NONE;
-        if (WriteEndSeam* seam = WriteEndSeam::at(QString::fromUtf8(ff->path))) seam->run();
+        if (WriteEndSeam* seam = WriteEndSeam::at(seamPath(ff->path))) seam->run();
     }
     return rc;
 }

@@ -1,10 +1,12 @@
 #include "runtime/ado/FileVfs.h"
 
+#include "runtime/ado/JournalFormat.h"
 #include "runtime/ado/WrappedVfs.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 
 #include <sqlite3.h>
 
@@ -12,7 +14,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -135,6 +139,48 @@ using wrapped::base;
 // What a refused side file makes an open fail with: SQLite's "cannot open" with a detail of our
 // own, which SQLite hands back unchanged.
 constexpr int ForeignSideFileCode = SQLITE_CANTOPEN | (0x54 << 8);
+// A journal that names a super-journal: rolling it back would have SQLite read, and delete, the
+// file it names.
+constexpr int SuperJournalCode = SQLITE_CANTOPEN | (0x55 << 8);
+// A journal the user may not write, which SQLite would take read-only.
+constexpr int UnwritableJournalCode = SQLITE_CANTOPEN | (0x56 << 8);
+
+// The main databases open through this file system, by SQLite's names of them: SQLite deletes
+// nothing but their journals and logs.
+class OpenDatabases
+{
+public:
+    void add(const char* name)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_names.insert(QByteArray(name));
+    }
+    void remove(const QByteArray& name)
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (const auto it = m_names.find(name); it != m_names.end()) m_names.erase(it);
+    }
+    bool holdsSideFile(const QByteArray& name)
+    {
+        for (const char* suffix : SideSuffixes) {
+            if (!name.endsWith(suffix)) continue;
+            const QMutexLocker lock(&m_mutex);
+            return m_names.count(name.left(name.size() - qsizetype(std::strlen(suffix)))) > 0;
+        }
+        return false;
+    }
+
+private:
+    QMutex m_mutex;
+    std::multiset<QByteArray> m_names;
+};
+
+// Never destroyed: connections that static objects hold close after the end of main.
+OpenDatabases& openDatabases()
+{
+    static auto* databases = new OpenDatabases;
+    return *databases;
+}
 
 // A journal or log is applied to a database only when it is the user's own or the database
 // owner's; a link counts by its own owner and by that of the file it leads to.
@@ -174,6 +220,7 @@ struct File {
     sqlite3_vfs* realVfs;
     SystemName* name;
     int descriptor; // of a main database file, once checked against its name at open; else -1
+    QByteArray* database; // SQLite's name of a main database file while it is open
 };
 
 // The descriptor of the system file system's file, where its first fields show it is one of that
@@ -196,6 +243,9 @@ int xClose(sqlite3_file* f)
     const int rc = file->file.real->pMethods ? file->file.real->pMethods->xClose(file->file.real) : SQLITE_OK;
     delete file->name;
     file->name = nullptr;
+    if (file->database) openDatabases().remove(*file->database);
+    delete file->database;
+    file->database = nullptr;
     f->pMethods = nullptr;
     return rc;
 }
@@ -259,12 +309,30 @@ bool openedAsLookedAt(const File& file, const struct stat& before, uid_t databas
            mayApply(open, nullptr, databaseOwner);
 }
 
+// Why a journal SQLite opened to roll it back may not be used: it names a super-journal, or
+// the user may not write it; SQLITE_OK when it may.
+int journalRefusal(sqlite3_file* journal, int flags, int outFlags)
+{
+    if ((flags & SQLITE_OPEN_READWRITE) && (outFlags & SQLITE_OPEN_READONLY)) return UnwritableJournalCode;
+    sqlite3_int64 size = 0;
+    if (journal->pMethods->xFileSize(journal, &size) != SQLITE_OK) return SQLITE_OK;
+    const ReadAt read = [journal, size](qint64 offset, char* out, qint64 count) -> qint64 {
+        count = std::min(count, qint64(size) - offset);
+        if (count <= 0 || journal->pMethods->xRead(journal, out, int(count), offset) != SQLITE_OK) return 0;
+        return count;
+    };
+    return NamesSuperJournal(read, size) ? SuperJournalCode : SQLITE_OK;
+}
+
 int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags)
 {
     auto* file = reinterpret_cast<File*>(f);
     file->file.base.pMethods = nullptr;
     file->file.real = reinterpret_cast<sqlite3_file*>(file + 1);
     file->realVfs = base(vfs);
+    file->database = nullptr;
+    // No commit spans several files here: a super-journal is never read, nor deleted.
+    if (flags & SQLITE_OPEN_SUPER_JOURNAL) return SQLITE_CANTOPEN;
     const int longest = base(vfs)->mxPathname;
     // SQLite's own file system keeps the name it is given while the file is open.
     file->name = new SystemName(name, longest);
@@ -283,8 +351,17 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
     // A new side file (or an empty one left) is made ready here, with the database's owner and
     // group: SQLite's own file system cannot read the database's name off a shortened name.
     if (sideFile && (flags & SQLITE_OPEN_CREATE)) makeSideFile(file->name->name(name), name, longest);
-    int rc = base(vfs)->xOpen(base(vfs), file->name->name(name), file->file.real, flags, outFlags);
+    int opened = 0;
+    int rc = base(vfs)->xOpen(base(vfs), file->name->name(name), file->file.real, flags, &opened);
+    if (outFlags) *outFlags = opened;
     file->descriptor = -1;
+    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_JOURNAL) && file->file.real->pMethods) {
+        if (const int refusal = journalRefusal(file->file.real, flags, opened); refusal != SQLITE_OK) {
+            file->file.real->pMethods->xClose(file->file.real);
+            file->file.real->pMethods = nullptr;
+            rc = refusal;
+        }
+    }
     // Another user's file may have taken the name meanwhile.
     if (rc == SQLITE_OK && database && file->file.real->pMethods) {
         if (!openedAsLookedAt(*file, before, database->st_uid)) {
@@ -299,8 +376,13 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
     }
     if (file->file.real->pMethods) {
         file->file.base.pMethods = methodsOf(file->file.real->pMethods->iVersion);
-        if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB))
+        if (rc == SQLITE_OK && (flags & SQLITE_OPEN_MAIN_DB)) {
             file->descriptor = checkedDescriptor(*file, file->name->name(name));
+            if (name) {
+                file->database = new QByteArray(name);
+                openDatabases().add(name);
+            }
+        }
     } else {
         delete file->name;
         file->name = nullptr;
@@ -309,6 +391,8 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
 }
 int xDelete(sqlite3_vfs* vfs, const char* name, int syncDir)
 {
+    // Only the journal or log of a database open here: never a file a journal names.
+    if (!name || !openDatabases().holdsSideFile(QByteArray(name))) return SQLITE_IOERR_DELETE;
     const SystemName system(name, base(vfs)->mxPathname);
     return base(vfs)->xDelete(base(vfs), system.name(name), syncDir);
 }
@@ -318,8 +402,34 @@ int xAccess(sqlite3_vfs* vfs, const char* name, int flags, int* out)
     return base(vfs)->xAccess(base(vfs), system.name(name), flags, out);
 }
 
+// A folder reached through a descriptor of it, kept for as long as the process runs: SQLite
+// keeps a name made from it for as long as it has the database open, and names its journal after
+// it. One descriptor a folder; -1 when the folder cannot be opened.
+int heldFolder(const QByteArray& folder)
+{
+    // Never destroyed, as the descriptors are never closed.
+    static auto* mutex = new QMutex;
+    static auto& held = *new std::map<QByteArray, int>;
+    const int fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    const QMutexLocker lock(mutex);
+    struct stat opened;
+    struct stat kept;
+    const auto it = held.find(folder);
+    if (it != held.end() && ::fstat(fd, &opened) == 0 && ::fstat(it->second, &kept) == 0 &&
+        opened.st_dev == kept.st_dev && opened.st_ino == kept.st_ino) {
+        ::close(fd);
+        return it->second;
+    }
+    // A folder that took the name of another stays reached under its own; the other's
+    // descriptor stays open for the connections that use it.
+    held[folder] = fd;
+    return fd;
+}
+
 // The full path of a file with the links of its folders and of itself followed, for paths
-// longer than SQLite's own file system takes.
+// longer than SQLite's own file system takes: where it is longer than SQLite's names may be,
+// the file in a descriptor of its folder.
 int longFullPathname(const char* name, int n, char* out)
 {
     QByteArray path(name);
@@ -335,7 +445,7 @@ int longFullPathname(const char* name, int n, char* out)
         QByteArray realFolder(folder);
         std::free(folder);
         if (!realFolder.endsWith('/')) realFolder += '/';
-        const QByteArray file = realFolder + path.mid(slash + 1);
+        QByteArray file = realFolder + path.mid(slash + 1);
         struct stat st;
         if (::lstat(file.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
             char target[PATH_MAX];
@@ -344,6 +454,12 @@ int longFullPathname(const char* name, int n, char* out)
             const QByteArray next(target, length);
             path = next.startsWith('/') ? next : realFolder + next;
             continue;
+        }
+        // Room for the longest side-file suffix too.
+        if (file.size() + 8 >= n) {
+            const int held = heldFolder(realFolder);
+            if (held < 0) return SQLITE_CANTOPEN;
+            file = "/proc/self/fd/" + QByteArray::number(held) + '/' + path.mid(slash + 1);
         }
         if (file.size() >= n) return SQLITE_CANTOPEN;
         std::memcpy(out, file.constData(), size_t(file.size()) + 1);
@@ -357,7 +473,7 @@ int xFullPathname(sqlite3_vfs* vfs, const char* name, int n, char* out)
     // Room for the longest side-file suffix inside SQLite's own file system.
     if (int(std::strlen(name)) + 8 < base(vfs)->mxPathname) {
         const int rc = base(vfs)->xFullPathname(base(vfs), name, n, out);
-        if (rc == SQLITE_OK || rc == SQLITE_OK_SYMLINK) return rc;
+        if ((rc == SQLITE_OK || rc == SQLITE_OK_SYMLINK) && int(std::strlen(out)) + 8 < n) return rc;
     }
     return longFullPathname(name, n, out);
 }
@@ -365,9 +481,9 @@ sqlite3_vfs* registered()
 {
     static sqlite3_vfs* vfs = [] {
         static sqlite3_vfs v{};
+        // Names as long as SQLite's own file system's (SQLite's pager reads a name of up to this
+        // length into a page): a longer path is reached through a descriptor of its folder.
         wrapped::forwardSystemCalls(v, sqlite3_vfs_find(nullptr), "tavimoor-files", int(sizeof(File)));
-        // A full path and the longest side-file suffix.
-        v.mxPathname = PATH_MAX + 16;
         v.xOpen = xOpen;
         v.xDelete = xDelete;
         v.xAccess = xAccess;
@@ -393,6 +509,16 @@ QString SideFilePath(const QString& database, QStringView suffix)
 bool RefusedSideFile(sqlite3* db)
 {
     return db && sqlite3_extended_errcode(db) == ForeignSideFileCode;
+}
+
+bool RefusedSuperJournal(sqlite3* db)
+{
+    return db && sqlite3_extended_errcode(db) == SuperJournalCode;
+}
+
+bool RefusedUnwritableJournal(sqlite3* db)
+{
+    return db && sqlite3_extended_errcode(db) == UnwritableJournalCode;
 }
 
 QString ForeignSideFile(const QString& name, std::optional<uid_t> owner)

@@ -295,13 +295,16 @@ void openSource(const QString& source, QFile& in)
     }
 }
 
-// Copies all of in to out, the file at path, on the disk when durable.
-void copyAll(QFile& in, QFile& out, const QString& path, CopyKind kind)
+// Copies all of in (its first `length` bytes where not negative) to out, the file at path, on
+// the disk when durable.
+void copyAll(QFile& in, QFile& out, const QString& path, CopyKind kind, qint64 length = -1)
 {
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(64 * 1024);
+    constexpr qint64 Chunk = 64 * 1024;
+    for (qint64 left = length < 0 ? -1 : length; left != 0 && !in.atEnd();) {
+        const QByteArray chunk = in.read(left < 0 ? Chunk : std::min(left, Chunk));
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError) accessError();
         writeAll(out, path, chunk);
+        if (left > 0) left -= chunk.size();
     }
     if (!out.flush()) diskFull();
     if (kind == CopyKind::Durable && ::fsync(out.handle()) != 0) diskFull();
@@ -309,14 +312,14 @@ void copyAll(QFile& in, QFile& out, const QString& path, CopyKind kind)
 
 } // namespace
 
-void CopyToNewFile(const QString& source, const QString& newFile, CopyKind kind)
+void CopyToNewFile(const QString& source, const QString& newFile, CopyKind kind, qint64 length)
 {
     QFile in;
     openSource(source, in);
     QFile out(newFile);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) accessError();
     try {
-        copyAll(in, out, newFile, kind);
+        copyAll(in, out, newFile, kind, length);
         out.close();
     } catch (...) {
         out.close();

@@ -18,7 +18,9 @@ void FileCopy(const QString& source, const QString& destination, CopyKind kind =
 
 // Writes a copy of source to a file that does not exist yet, made with the user's umask as any
 // new file is; on failure that file is removed. A source that is not a regular file is error 53.
-void CopyToNewFile(const QString& source, const QString& newFile, CopyKind kind = CopyKind::Durable);
+// With a length (not negative), only the source's first `length` bytes are copied.
+void CopyToNewFile(const QString& source, const QString& newFile, CopyKind kind = CopyKind::Durable,
+                   qint64 length = -1);
 
 // A file that is to replace target once it is complete, made in target's folder and readable
 // and writable by the user alone until it takes target's name. While it lives it is held (an

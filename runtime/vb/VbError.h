@@ -34,7 +34,9 @@ enum ErrorNumber : int32_t {
     ErrBadArguments = 3001,
     ErrNoCurrentRecord = 3021,
     ErrLocked = 3218,
-    ErrForeignSideFile = 3051, // another user's journal or log beside a database, never applied
+    ErrForeignSideFile = 3051,   // another user's journal or log beside a database, never applied
+    ErrDamagedJournal = 3049,    // a journal that names a super-journal, never rolled back
+    ErrUnwritableJournal = 3050, // a journal beside a database that the user may not write
     ErrFileNotFound = 3024,
     ErrNotUpdatable = 3251,
     ErrItemNotFound = 3265,

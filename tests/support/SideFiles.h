@@ -55,4 +55,23 @@ inline QString plantSideFile(const QString& path, const char* change, const char
     return side;
 }
 
+// Appends to a rollback journal the record SQLite writes at the end of the journal of a commit
+// across several databases: the lock page's number (of 4096-byte pages), the name of the
+// super-journal, the name's length and checksum, and the journal's magic.
+inline void appendSuperJournal(const QString& journal, const QByteArray& name)
+{
+    const auto bigEndian = [](quint32 value) {
+        const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        return QByteArray(bytes, 4);
+    };
+    quint32 checksum = 0;
+    for (const char c : name)
+        checksum += quint32(static_cast<unsigned char>(c));
+    QFile f(journal);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    const QByteArray record = bigEndian(0x40000000 / 4096 + 1) + name + bigEndian(quint32(name.size())) +
+                              bigEndian(checksum) + QByteArray::fromHex("d9d505f920a163d7");
+    ASSERT_EQ(f.write(record), record.size());
+}
+
 } // namespace testsupport

@@ -1,6 +1,8 @@
 #include "runtime/ado/Recordset.h"
 #include "runtime/ado/Connection.h"
 #include "runtime/ado/FileVfs.h"
+#include "runtime/ado/JournalFormat.h"
+#include "runtime/vb/Conversions.h"
 #include "runtime/vb/FileSystem.h"
 #include "runtime/vb/VbError.h"
 #include "tests/support/SideFiles.h"
@@ -23,6 +25,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include <fcntl.h>
 #include <grp.h>
@@ -31,6 +34,7 @@ inline void PrintTo(const QString& s, std::ostream* os)
 #include <unistd.h>
 
 using ado::Connection;
+using namespace Qt::Literals::StringLiterals;
 using ado::Recordset;
 
 namespace
@@ -870,5 +874,165 @@ TEST(Connection, JournalIsNeverOpenToAGroupTheFileKeepsOut)
         ASSERT_TRUE(WIFEXITED(status));
         if (WEXITSTATUS(status) == 126) GTEST_SKIP() << "cannot become nobody";
         EXPECT_EQ(WEXITSTATUS(status), 0) << "the journal's group or permissions (above)";
+    }
+}
+
+namespace
+{
+
+// A database of one value, 1, whose rollback journal (stopped midway) or log, beside it, makes
+// the value 2; `pageSize` for the journal's record.
+QString makeDatabase(const QString& path, bool writeAheadLog, int pageSize = 4096)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    const QByteArray setUp = "PRAGMA page_size = " + QByteArray::number(pageSize) +
+                             "; CREATE TABLE T (x INTEGER); INSERT INTO T VALUES (1);";
+    EXPECT_EQ(sqlite3_exec(db, setUp.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    return testsupport::plantSideFile(path, "UPDATE T SET x = 2", "UPDATE T SET x = 3", writeAheadLog);
+}
+
+int valueOf(const QString& path)
+{
+    ado::Connection cn;
+    cn.Open(path);
+    ado::Recordset rs;
+    rs.setCursorLocation(ado::adUseClient);
+    rs.Open(u"SELECT x FROM T"_s, cn);
+    return vb::CInt(rs.Field(u"x"_s)).value();
+}
+
+sqlite3_vfs* fileVfs()
+{
+    return sqlite3_vfs_find(ado::fileVfsName());
+}
+
+} // namespace
+
+// A journal that ends with the name of a super-journal is never rolled back: the file it names
+// is neither read nor deleted, whatever the name's length, and the file and the journal stay as
+// they were.
+TEST(Journal, JournalNamingASuperJournalIsRefusedAndNothingIsDeleted)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString precious = dir.filePath(u"precious.txt"_s);
+    // The longest name SQLite took before; under the sanitizers it overran a page's buffer.
+    const QByteArray longName = QFile::encodeName(dir.path()) + '/' + QByteArray(4112, 'p');
+    for (const QByteArray& named : {QFile::encodeName(precious), longName.left(4112)}) {
+        SCOPED_TRACE(named.size());
+        const QString path = dir.filePath(u"team.db"_s);
+        for (const QString& old : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(old));
+        const QString journal = makeDatabase(path, false);
+        testsupport::appendSuperJournal(journal, named);
+        // A super-journal lists the journals it commits, this one among them.
+        QFile keep(precious);
+        ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+        keep.write(QFile::encodeName(journal) + '\0');
+        keep.close();
+        const QByteArray file = bytesOf(path);
+        const QByteArray journalBefore = bytesOf(journal);
+        const QByteArray preciousBefore = bytesOf(precious);
+
+        ado::Connection cn;
+        EXPECT_EQ(errorOf([&] { cn.Open(path); }), vb::ErrDamagedJournal);
+        EXPECT_EQ(bytesOf(precious), preciousBefore);
+        EXPECT_EQ(bytesOf(path), file);
+        EXPECT_EQ(bytesOf(journal), journalBefore);
+        EXPECT_TRUE(ado::ReachOf(journal).namesSuperJournal);
+    }
+}
+
+// The file layer opens no super-journal and deletes nothing but the journals and logs of the
+// databases open through it.
+TEST(Journal, FileLayerDeletesOnlyTheSideFilesOfOpenDatabases)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+    const QString precious = folder + u"/precious.txt"_s;
+    QFile keep(precious);
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("keep me");
+    keep.close();
+    sqlite3_vfs* vfs = fileVfs();
+    ASSERT_NE(vfs, nullptr);
+    const QByteArray preciousName = QFile::encodeName(precious);
+
+    std::unique_ptr<char[]> space(new char[size_t(vfs->szOsFile)]());
+    auto* file = reinterpret_cast<sqlite3_file*>(space.get());
+    int out = 0;
+    EXPECT_NE(vfs->xOpen(vfs, preciousName.constData(), file,
+                         SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_READONLY, &out),
+              SQLITE_OK);
+    if (file->pMethods) file->pMethods->xClose(file);
+    EXPECT_NE(vfs->xDelete(vfs, preciousName.constData(), 0), SQLITE_OK);
+    EXPECT_EQ(bytesOf(precious), QByteArray("keep me"));
+
+    // A journal of a database open here, and one of a database that is not.
+    const QString path = folder + u"/open.db"_s;
+    makeDatabase(path, false);
+    QFile::remove(path + u"-journal"_s);
+    const QString closed = folder + u"/closed.db"_s;
+    ASSERT_TRUE(QFile::copy(path, closed));
+    ado::Connection cn;
+    cn.Open(path);
+    for (const QString& database : {path, closed}) {
+        QFile journal(database + u"-journal"_s);
+        ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+        journal.close();
+    }
+    EXPECT_EQ(vfs->xDelete(vfs, QFile::encodeName(path + u"-journal"_s).constData(), 0), SQLITE_OK);
+    EXPECT_FALSE(QFileInfo::exists(path + u"-journal"_s));
+    EXPECT_NE(vfs->xDelete(vfs, QFile::encodeName(closed + u"-journal"_s).constData(), 0), SQLITE_OK);
+    EXPECT_TRUE(QFileInfo::exists(closed + u"-journal"_s));
+    cn.Close();
+    EXPECT_NE(vfs->xDelete(vfs, QFile::encodeName(path + u"-wal"_s).constData(), 0), SQLITE_OK);
+}
+
+// A journal or log is read only as far as its records reach: a copy cut there recovers the same
+// as the whole, however large the file is made by a hole or by what lies past its records.
+TEST(Journal, ReachEndsWithTheRecords)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* name;
+        bool writeAheadLog;
+        int pageSize;
+        qint64 tail; // bytes of hole past the records
+    };
+    const Case cases[] = {
+        {"journal", false, 4096, 0},
+        {"journal, small pages", false, 512, 0},
+        {"journal with a hole of 1 GiB", false, 4096, qint64(1) << 30},
+        {"journal, small pages, hole", false, 512, qint64(1) << 30},
+        {"log", true, 4096, 0},
+        {"log with a hole of 1 GiB", true, 4096, qint64(1) << 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + u".db"_s);
+        const QString side = makeDatabase(path, c.writeAheadLog, c.pageSize);
+        const qint64 records = QFileInfo(side).size();
+        const QString suffix = c.writeAheadLog ? u"-wal"_s : u"-journal"_s;
+        const QString whole = path + u".whole"_s;
+        const QString cut = path + u".cut"_s;
+        for (const QString& copy : {whole, cut}) {
+            ASSERT_TRUE(QFile::copy(path, copy));
+            ASSERT_TRUE(QFile::copy(side, copy + suffix));
+        }
+        ASSERT_TRUE(QFile::resize(whole + suffix, records + c.tail));
+
+        const ado::JournalReach reach = ado::ReachOf(whole + suffix);
+        EXPECT_FALSE(reach.namesSuperJournal);
+        EXPECT_GT(reach.length, 0);
+        EXPECT_LE(reach.length, std::max<qint64>(records, 65536));
+        ASSERT_TRUE(QFile::resize(cut + suffix, reach.length));
+        EXPECT_EQ(valueOf(whole), 2);
+        EXPECT_EQ(valueOf(cut), 2);
+        EXPECT_EQ(bytesOf(cut), bytesOf(whole));
     }
 }

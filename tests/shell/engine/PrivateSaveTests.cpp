@@ -120,9 +120,9 @@ TEST_F(PrivateSaves, KilledSaveAsLeavesNothingOpenToOthersAndTheNextSaveCleansUp
     EXPECT_EQ(entries(houses), QStringList({u"q.tvm"_s}));
 }
 
-// Folders nested past SQLite's own path limit, and names up to the longest the file system
-// takes, whose journal names are longer than a name may be: opened from the command line,
-// saved in place, saved under another name.
+// Folders nested past SQLite's own path limit, paths on either side of it, and names up to the
+// longest the file system takes, whose journal names are longer than a name may be: opened from
+// the command line, saved in place, saved under another name.
 TEST_F(PrivateSaves, LongPathsAndLongNamesOpenAndSave)
 {
     QString deep = folder();
@@ -171,6 +171,29 @@ TEST_F(PrivateSaves, LongPathsAndLongNamesOpenAndSave)
     EXPECT_TRUE(OpenHomeDatabaseFile(first, true));
     expectNoMessage();
     EXPECT_EQ(g_HomeData->DistanceToStreet(), vb::Integer(6));
+
+    // Paths about as long as SQLite's own names may be, on either side of that length.
+    const QString middle = folder() + u'/' + QString(200, u'm') + u'/' + QString(200, u'm');
+    ASSERT_TRUE(QDir().mkpath(middle));
+    for (const int length : {503, 504, 505, 511, 512, 513, 514}) {
+        SCOPED_TRACE(length);
+        const qsizetype stem = length - QFile::encodeName(middle).size() - 1 - 4;
+        const QString path = middle + u'/' + QString(stem, u'b') + u".tvm"_s;
+        ASSERT_EQ(QFile::encodeName(path).size(), length);
+        g_HomeData->setDistanceToStreet(++distance);
+        dialogs->choose(path);
+        FileSaveAs();
+        expectNoMessage();
+        EXPECT_EQ(fieldOf(path, u"DistanceToStreet"_s).toInt(), distance);
+        g_HomeData->setDistanceToStreet(++distance);
+        FileSave();
+        expectNoMessage();
+        EXPECT_EQ(fieldOf(path, u"DistanceToStreet"_s).toInt(), distance);
+        EXPECT_TRUE(OpenHomeDatabaseFile(path, true));
+        expectNoMessage();
+        EXPECT_EQ(g_HomeData->DistanceToStreet(), vb::Integer(distance));
+        boxes->clear();
+    }
 }
 
 // Another program's Save As replaces the file in the instant after this program's commit: the

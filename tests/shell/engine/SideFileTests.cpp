@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include <grp.h>
 #include <sched.h>
@@ -68,9 +69,39 @@ bool becomeNobody()
     return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
 }
 
+// A fresh temporary folder (TMPDIR) in a folder, counting the bytes written into it meanwhile.
+class CountedTemporaryFolder
+{
+public:
+    explicit CountedTemporaryFolder(const QString& folder)
+        : m_scratch(makeFolder(folder + QStringLiteral("/scratch"))), m_temporary(m_scratch),
+          m_counter(m_scratch, vb::FileWriteFault::DiskFull, Room)
+    {
+    }
+    int64_t written() const { return Room - m_counter.room(); }
+
+private:
+    static constexpr int64_t Room = int64_t(1) << 40;
+    static QString makeFolder(const QString& path)
+    {
+        EXPECT_TRUE(QDir().mkdir(path));
+        return path;
+    }
+
+    QString m_scratch;
+    TemporaryFolderAt m_temporary;
+    vb::FileWriteFault m_counter;
+};
+
 class SideFiles : public EngineTest
 {
 protected:
+    // A folder of root's that every user may look into.
+    static void openToAll(const QTemporaryDir& base)
+    {
+        ASSERT_TRUE(base.isValid());
+        chmodTo(base.path(), 0755);
+    }
     // The message that refuses a house file for another user's journal or log beside it.
     static QString refusal(const QString& side, const QString& path)
     {
@@ -79,6 +110,15 @@ protected:
     static QVariant field(const QString& path, const char* name)
     {
         return testsupport::houseField(path, QString::fromLatin1(name));
+    }
+    // File > Open of a file, answering No to the save question first; the prompts are only those
+    // of this open.
+    void openByMenu(const QString& path)
+    {
+        boxes->clear();
+        boxes->answer(forms::vbNo);
+        dialogs->choose(path);
+        FileOpen();
     }
     // Whether the prompts are as expected; prints them where not (for a child process).
     bool said(const QStringList& expected) const
@@ -112,10 +152,7 @@ TEST_F(SideFiles, AnotherUsersJournalOrLogIsNeverApplied)
             start(path);
             EXPECT_EQ(prompts(), QStringList({refusal(side, path)}));
             EXPECT_TRUE(IsUntitled());
-            boxes->clear();
-            boxes->answer(forms::vbNo);
-            dialogs->choose(path);
-            FileOpen();
+            openByMenu(path);
             EXPECT_EQ(prompts(), QStringList({u"Do you want to save this file?"_s, refusal(side, path)}));
             EXPECT_TRUE(IsUntitled());
             EXPECT_EQ(contents(path), before);
@@ -216,8 +253,7 @@ TEST_F(SideFiles, JournalTheUserCannotRemoveIsSaidAtEveryOpen)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "files of other users are made as root";
     QTemporaryDir base;
-    ASSERT_TRUE(base.isValid());
-    chmodTo(base.path(), 0755);
+    openToAll(base);
     const QString shared = base.filePath(u"shared"_s);
     ASSERT_TRUE(QDir().mkdir(shared));
     chmodTo(shared, 01777);
@@ -237,10 +273,7 @@ TEST_F(SideFiles, JournalTheUserCannotRemoveIsSaidAtEveryOpen)
         if (!becomeNobody()) return CannotSetUp;
         bool ok = true;
         for (int open = 0; open < 2; ++open) {
-            boxes->clear();
-            boxes->answer(forms::vbNo);
-            dialogs->choose(path);
-            FileOpen();
+            openByMenu(path);
             ok = said({u"Do you want to save this file?"_s, refusal(side, path)}) && ok;
         }
         return ok ? 0 : 1;
@@ -266,10 +299,7 @@ TEST_F(SideFiles, LinkLoopIsSaidAsSuch)
     start(a);
     EXPECT_EQ(prompts(), QStringList({loop}));
     EXPECT_TRUE(IsUntitled());
-    boxes->clear();
-    boxes->answer(forms::vbNo);
-    dialogs->choose(a);
-    FileOpen();
+    openByMenu(a);
     EXPECT_EQ(prompts(), QStringList({u"Do you want to save this file?"_s, loop}));
     EXPECT_TRUE(IsUntitled());
 }
@@ -278,8 +308,7 @@ TEST_F(SideFiles, FileTheUserMayNotReadIsSaidAsSuch)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "a file of another user is made as root";
     QTemporaryDir base;
-    ASSERT_TRUE(base.isValid());
-    chmodTo(base.path(), 0755);
+    openToAll(base);
     const QString unreadable = base.filePath(u"private.tvm"_s);
     ASSERT_TRUE(QFile::copy(makeHouseFile(u"private.tvm"_s), unreadable));
     chmodTo(unreadable, 0600);
@@ -295,10 +324,7 @@ TEST_F(SideFiles, FileTheUserMayNotReadIsSaidAsSuch)
         if (!becomeNobody()) return CannotSetUp;
         bool ok = true;
         for (const QString& path : {unreadable, inClosed}) {
-            boxes->clear();
-            boxes->answer(forms::vbNo);
-            dialogs->choose(path);
-            FileOpen();
+            openByMenu(path);
             ok = said({u"Do you want to save this file?"_s,
                        u"You do not have permission to read this house file, or to look into the folder that "
                        "holds it, so it cannot be opened:\r\n"_s +
@@ -342,10 +368,7 @@ TEST_F(SideFiles, ReadOnlyDiskIsSaidAsSuch)
         dialogs->choose(other);
         FileSaveAs();
         ok = said({saveFailureMessage(other, SaveCause::ReadOnlyDisk)}) && ok;
-        boxes->clear();
-        boxes->answer(forms::vbNo);
-        dialogs->choose(halfSaved);
-        FileOpen();
+        openByMenu(halfSaved);
         ok = said({u"Do you want to save this file?"_s,
                    u"This house file was being saved when a program stopped. Putting it right needs writing "
                    "to the file, but the disk that holds it is read-only, so it cannot be opened:\r\n"_s +
@@ -372,16 +395,199 @@ TEST_F(SideFiles, OpeningWritesNoCopy)
             ASSERT_FALSE(QFileInfo::exists(path + u"-wal"_s));
         }
         ASSERT_TRUE(QFile::resize(path, qint64(1) << 30));
-        const QString scratch = folder() + u"/scratch"_s;
-        ASSERT_TRUE(QDir().mkdir(scratch));
-        const TemporaryFolderAt temporary(scratch);
-        const int64_t room = int64_t(1) << 40;
-        vb::FileWriteFault counter(scratch, vb::FileWriteFault::DiskFull, room);
+        const CountedTemporaryFolder temporary(folder());
         start(path);
         EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
         EXPECT_EQ(g_HouseFilePath, path);
-        EXPECT_EQ(counter.room(), room) << "bytes written into the temporary folder";
+        EXPECT_EQ(temporary.written(), 0) << "bytes written into the temporary folder";
     }
+}
+
+// A journal that names a super-journal (a commit across several files, which this program never
+// makes) is refused as damaged before anything is rolled back: the file it names survives,
+// however long the name, and the house file and its journal stay as they were.
+TEST_F(SideFiles, JournalNamingASuperJournalIsRefusedAsDamaged)
+{
+    for (const bool longName : {false, true}) {
+        SCOPED_TRACE(longName ? "a name longer than SQLite's buffers" : "a file of the user's");
+        TearDown();
+        SetUp();
+        const QString precious = folder() + u"/precious.txt"_s;
+        const QString path = makeHouseFile(u"team.tvm"_s);
+        const QString journal = plantSideFile(path, false);
+        // A super-journal lists the journals of its commit, this one among them.
+        writeBytes(precious, QFile::encodeName(journal) + '\0');
+        const QByteArray named = longName
+                                     ? (QFile::encodeName(folder()) + '/' + QByteArray(4112, 'p')).left(4112)
+                                     : QFile::encodeName(precious);
+        testsupport::appendSuperJournal(journal, named);
+        const QByteArray file = contents(path);
+        const QByteArray journalBefore = contents(journal);
+        const QByteArray preciousBefore = contents(precious);
+        const QString damaged = u"This house file is damaged and cannot be opened:\r\n"_s + path;
+
+        start(path);
+        EXPECT_EQ(prompts(), QStringList({damaged}));
+        EXPECT_TRUE(IsUntitled());
+        openByMenu(path);
+        EXPECT_EQ(prompts(), QStringList({u"Do you want to save this file?"_s, damaged}));
+        EXPECT_EQ(contents(precious), preciousBefore);
+        EXPECT_EQ(contents(path), file);
+        EXPECT_EQ(contents(journal), journalBefore);
+    }
+}
+
+// A journal made large by a hole (1 GiB in 12 KB on the disk) beside the user's own file: the
+// journal is copied for the check only as far as its records reach, and where the file cannot be
+// put right the open is refused before anything is copied.
+TEST_F(SideFiles, SparseJournalIsCopiedOnlyAsFarAsItsRecordsReach)
+{
+    for (const bool writable : {true, false}) {
+        SCOPED_TRACE(writable ? "the user may write the file" : "the user may not write the file");
+        TearDown();
+        SetUp();
+        const QString path = makeHouseFile(u"own.tvm"_s);
+        const QString journal = plantSideFile(path, false);
+        ASSERT_TRUE(QFile::resize(journal, qint64(1) << 30));
+        const CountedTemporaryFolder temporary(folder());
+        std::optional<vb::FileWriteFault> readOnly;
+        if (!writable) readOnly.emplace(path, vb::FileWriteFault::ReadOnly);
+
+        start(path);
+        if (writable) {
+            EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+            EXPECT_EQ(g_HouseFilePath, path);
+            EXPECT_EQ(g_HomeData->LotPrice(), 999999.0f);
+            EXPECT_LT(temporary.written(), int64_t(1) << 20) << "bytes written into the temporary folder";
+        } else {
+            EXPECT_EQ(
+                prompts(),
+                QStringList({u"This house file was being saved when a program stopped. Putting it right "
+                             "needs permission to write to the file and to its folder, which you do not "
+                             "have, so it cannot be opened:\r\n"_s +
+                             path}));
+            EXPECT_EQ(temporary.written(), 0) << "bytes written into the temporary folder";
+        }
+    }
+}
+
+// A file that keeps a write-ahead log, where the log cannot be made beside it (a read-only disk,
+// a folder the user may not write), is refused in plain words, never with the error box.
+TEST_F(SideFiles, LogThatCannotBeMadeIsSaidAsSuch)
+{
+    const QString seed = makeHouseFile(u"seed.tvm"_s);
+    exec(seed, u"PRAGMA journal_mode = WAL"_s);
+    const QString opening =
+        u"This house file keeps its changes in a log beside it, which is made in its folder "
+        "when the file is opened"_s;
+    {
+        SCOPED_TRACE("a read-only disk");
+        const QString disk = folder() + u"/disk"_s;
+        ASSERT_TRUE(QDir().mkdir(disk));
+        const int status = inChild([&] {
+            const QByteArray mountPoint = QFile::encodeName(disk);
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=4m") != 0)
+                return CannotSetUp;
+            const QString path = disk + u"/house.tvm"_s;
+            if (!QFile::copy(seed, path) ||
+                ::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                return CannotSetUp;
+            start(path);
+            const bool ok = said({opening +
+                                  u", but the disk that holds it is read-only, so it cannot be "
+                                  "opened:\r\n"_s +
+                                  path});
+            return ok && IsUntitled() ? 0 : 1;
+        });
+        if (status == CannotSetUp) GTEST_SKIP() << "cannot mount a disk";
+        EXPECT_EQ(status, 0) << "the program said otherwise (above)";
+    }
+    if (::geteuid() != 0) return;
+    {
+        SCOPED_TRACE("a folder the user may not write");
+        QTemporaryDir base;
+        openToAll(base);
+        const QString path = base.filePath(u"house.tvm"_s);
+        ASSERT_TRUE(QFile::copy(seed, path));
+        chmodTo(path, 0666);
+        chmodTo(folder(), 0755);
+        start();
+        const int status = inChild([&] {
+            if (!becomeNobody()) return CannotSetUp;
+            openByMenu(path);
+            const bool ok = said({u"Do you want to save this file?"_s,
+                                  opening +
+                                      u". That needs permission to write to the folder, which you do not "
+                                      "have, so it cannot be opened:\r\n"_s +
+                                      path});
+            return ok && IsUntitled() ? 0 : 1;
+        });
+        if (status == CannotSetUp) GTEST_SKIP() << "cannot become nobody";
+        EXPECT_EQ(status, 0) << "the open as nobody said otherwise (above)";
+    }
+}
+
+// A journal of the file owner's that the user may not write, put beside the file while it is
+// open (empty, or holding a save that stopped): Save names it, and does not call the file changed
+// by another program; an open of the file with the stopped save beside it names it too.
+TEST_F(SideFiles, JournalTheUserMayNotWriteIsNamed)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a user other than root is needed";
+    QTemporaryDir base;
+    openToAll(base);
+    const QString own = base.filePath(u"own"_s);
+    ASSERT_TRUE(QDir().mkdir(own));
+    chownTo(own, Nobody);
+    const QString path = own + u"/house.tvm"_s;
+    ASSERT_TRUE(QFile::copy(makeHouseFile(u"house.tvm"_s), path));
+    chownTo(path, Nobody);
+    chmodTo(path, 0644);
+    // A save that stopped, of another copy of the file.
+    const QString other = base.filePath(u"other.tvm"_s);
+    ASSERT_TRUE(QFile::copy(path, other));
+    const QString stopped = plantSideFile(other, false);
+    chmodTo(stopped, 0644);
+    chmodTo(folder(), 0755);
+    start();
+    const QString journal = path + u"-journal"_s;
+
+    const int status = inChild([&] {
+        if (!becomeNobody()) return CannotSetUp;
+        openByMenu(path);
+        bool ok = said({u"Do you want to save this file?"_s}) && g_HouseFilePath == path;
+        const QByteArray before = contents(path);
+        for (const bool hot : {false, true}) {
+            boxes->clear();
+            go(10);
+            g_HomeData->setNumBedrooms(hot ? 5 : 6);
+            if (hot ? !QFile::copy(stopped, journal) : !QFile(journal).open(QIODevice::WriteOnly))
+                return CannotSetUp;
+            if (::chmod(QFile::encodeName(journal).constData(), 0444) != 0) return CannotSetUp;
+            FileSave();
+            ok =
+                said({u"Your house could not be saved to this file:\r\n"_s + path +
+                      u"\r\n\r\nBeside it lies \"house.tvm-journal\", which a save writes to before the file "
+                      "itself, and you do not have permission to write to it, so nothing was written. Your "
+                      "answers are still open; save them under another name, in a folder of your own."_s}) &&
+                ok;
+            ok = contents(path) == before && ok;
+            if (!hot) QFile::remove(journal);
+        }
+        openByMenu(path);
+        ok =
+            said(
+                {u"Do you want to save this file?"_s,
+                 u"This house file was being saved when a program stopped. Putting it right needs permission "
+                 "to write to \"house.tvm-journal\" beside it, which holds the unfinished save; you do not "
+                 "have it, so the file cannot be opened:\r\n"_s +
+                     path}) &&
+            ok;
+        return ok ? 0 : 1;
+    });
+    if (status == CannotSetUp) GTEST_SKIP() << "cannot become nobody";
+    EXPECT_EQ(status, 0) << "the program as nobody said otherwise (above)";
 }
 
 } // namespace
