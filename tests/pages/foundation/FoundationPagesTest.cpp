@@ -21,13 +21,14 @@ QLineEdit* areaBox()
     return control<QLineEdit>(QStringLiteral("txtData1"));
 }
 
-TEST(BasementPage, StoresNothingAndOpensWithTheFocusOnNo)
+TEST(BasementPage, StoresNothingAndOpensWithTheFocusOnTheStoredAnswer)
 {
     g_HomeData->setMainFloorSqFt(1500);
     g_HomeData->setFoundationType(4);
     g_HomeData->setBasementSqFt(700);
     showPage(16);
-    EXPECT_EQ(focused(), control(QStringLiteral("cmdNo")));
+    // A basement is stored: Yes keeps it.
+    EXPECT_EQ(focused(), control(QStringLiteral("cmdYes")));
     EXPECT_TRUE(
         control<QLabel>(QStringLiteral("lbStatement"))
             ->text()
