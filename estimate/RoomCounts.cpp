@@ -1,4 +1,5 @@
 #include "estimate/clsHomeData.h"
+#include "estimate/HouseSizes.h"
 
 // Room counts and the descriptive texts of the summary and the report. Every count reads the
 // answers of this record.
@@ -131,7 +132,7 @@ QString clsHomeData::ListFeatures() const
     }
     if (GardenTub()) list += QStringLiteral(", Garden Tub");
     if (FinishBasement()) list += QStringLiteral(", Finished Basement");
-    if (FinishGarage()) list += QStringLiteral(", Insulated Garage");
+    if (FinishGarage() && estimate::hasGarage(NumCarGarage())) list += QStringLiteral(", Insulated Garage");
     if (DoorOpeners()) list += QStringLiteral(", Garage Door Openers");
     return list;
 }
