@@ -1,5 +1,5 @@
-#include "estimate/clsHomeData.h"
 #include "estimate/HouseSizes.h"
+#include "estimate/clsHomeData.h"
 
 // Room counts and the descriptive texts of the summary and the report. Every count reads the
 // answers of this record.

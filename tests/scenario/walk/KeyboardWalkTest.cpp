@@ -214,11 +214,13 @@ TEST_F(WalkTest, EnterOnAYesNoQuestionKeepsTheStoredAnswer)
          "UPDATE [HouseData] SET FoundationType = 4, BasementSqFt = 800, FinishBasement = -1, "
          "BasementCeilingHeight = 9;",
          15, 16, "cmdYes", 17},
-        {"full basement", "UPDATE [HouseData] SET FoundationType = 3, BasementSqFt = 1800;", 15, 16, "cmdYes", 17},
+        {"full basement", "UPDATE [HouseData] SET FoundationType = 3, BasementSqFt = 1800;", 15, 16, "cmdYes",
+         17},
         {"slab", "UPDATE [HouseData] SET FoundationType = 2;", 15, 16, "cmdNo", 21},
         {"new estimate, basement", "", 15, 16, "cmdNo", 21},
-        {"masonry fireplace", "UPDATE [HouseData] SET FireplaceStyle = 2, FireplaceFace = 2, ExternalChase = -1;",
-         40, 43, "cmdYes", 44},
+        {"masonry fireplace",
+         "UPDATE [HouseData] SET FireplaceStyle = 2, FireplaceFace = 2, ExternalChase = -1;", 40, 43,
+         "cmdYes", 44},
         {"prefabricated fireplace", "UPDATE [HouseData] SET FireplaceStyle = 1, FireplaceFace = 1;", 40, 43,
          "cmdYes", 44},
         {"new estimate, fireplace", "", 40, 43, "cmdNo", 29},
@@ -229,7 +231,7 @@ TEST_F(WalkTest, EnterOnAYesNoQuestionKeepsTheStoredAnswer)
         on(r.before);
         const auto answers = [] {
             const clsHomeData& h = home();
-            return std::vector<int>{h.FoundationType(), h.BasementSqFt(), h.FinishBasement(),
+            return std::vector<int>{h.FoundationType(),        h.BasementSqFt(),   h.FinishBasement(),
                                     h.BasementCeilingHeight(), h.FireplaceStyle(), h.FireplaceFace(),
                                     h.ExternalChase()};
         };
