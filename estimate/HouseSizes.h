@@ -15,6 +15,12 @@ inline vb::Integer garageSqFt(vb::Integer cars)
     return cars * kGarageSqFtPerCar;
 }
 
+// A house with a garage: only then is finishing it asked, priced and listed.
+inline bool hasGarage(vb::Integer cars)
+{
+    return cars.value() > 0;
+}
+
 // The largest whole number of so many digits.
 constexpr int largestOfDigits(int digits)
 {

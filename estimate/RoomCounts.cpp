@@ -1,3 +1,4 @@
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 
 #include "estimate/AnswerCodes.h"
@@ -133,7 +134,7 @@ QString clsHomeData::ListFeatures() const
     }
     if (GardenTub()) list += QStringLiteral(", Garden Tub");
     if (FinishBasement()) list += QStringLiteral(", Finished Basement");
-    if (FinishGarage()) list += QStringLiteral(", Insulated Garage");
+    if (FinishGarage() && estimate::hasGarage(NumCarGarage())) list += QStringLiteral(", Insulated Garage");
     if (DoorOpeners()) list += QStringLiteral(", Garage Door Openers");
     return list;
 }

@@ -17,6 +17,9 @@
 #include "shell/frmMain.h"
 
 #include <QDate>
+
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -186,10 +189,11 @@ void setCaption(report::Section& section, const QString& name, const QString& ca
     section.control(name).caption = caption;
 }
 
-// A word from its table, or nothing written when the code is outside it.
+// A word from its table, or an empty value when the code is outside it: never the label's design
+// text (its name) nor an earlier house's word.
 void setWord(report::Section& section, const QString& name, const std::optional<QString>& caption)
 {
-    if (caption) setCaption(section, name, *caption);
+    setCaption(section, name, caption.value_or(QString()));
 }
 
 QString reportSquareFeet(int value)
@@ -247,19 +251,20 @@ void fillDetail(report::Section& detail, const clsHomeData& home)
                                      : QStringLiteral("None"));
     setWord(detail, QStringLiteral("lbDriveway"), word(kDriveways, home.DrivewayTreatment()));
 
+    // A foundation outside the list prints no foundation and no basement lines.
     const int foundation = home.FoundationType();
-    for (const Foundation& f : kFoundations) {
-        if (f.code != foundation) continue;
-        setCaption(detail, QStringLiteral("lbFoundation2"), QString::fromUtf16(f.text));
-        setCaption(detail, QStringLiteral("Label58"),
-                   f.basement ? QStringLiteral("Basement Sq ft:") : QString());
-        setCaption(detail, QStringLiteral("Label20"),
-                   f.basement ? QStringLiteral("Basement Ceiling Height:") : QString());
-        setCaption(detail, QStringLiteral("lbBasementSqFt"),
-                   f.basement ? reportSquareFeet(home.BasementSqFt()) : QString());
-        setCaption(detail, QStringLiteral("lbBasementCeiling"),
-                   f.basement ? vb::CStr(home.BasementCeilingHeight()) : QString());
-    }
+    const auto known = std::find_if(std::begin(kFoundations), std::end(kFoundations),
+                                    [foundation](const Foundation& f) { return f.code == foundation; });
+    const bool basement = known != std::end(kFoundations) && known->basement;
+    setCaption(detail, QStringLiteral("lbFoundation2"),
+               known != std::end(kFoundations) ? QString::fromUtf16(known->text) : QString());
+    setCaption(detail, QStringLiteral("Label58"), basement ? QStringLiteral("Basement Sq ft:") : QString());
+    setCaption(detail, QStringLiteral("Label20"),
+               basement ? QStringLiteral("Basement Ceiling Height:") : QString());
+    setCaption(detail, QStringLiteral("lbBasementSqFt"),
+               basement ? reportSquareFeet(home.BasementSqFt()) : QString());
+    setCaption(detail, QStringLiteral("lbBasementCeiling"),
+               basement ? vb::CStr(home.BasementCeilingHeight()) : QString());
 
     setWord(detail, QStringLiteral("lbExterior2"), exteriorWords(home));
     setWord(detail, QStringLiteral("lbQuality"), word(kReportGrades, home.DefaultGrade()));

@@ -169,7 +169,7 @@ double clsHomeData::Electrical() const
     if (rmUtilityRoom()) amount += 94.0f;
     amount += dbl((rooms - fullBaths - halfBaths) * kFive) * kDevice;
     if (finishBasement) amount += dbl(BasementSqFt()) / 100.0 * kDevice;
-    if (FinishGarage()) amount += dbl(cars + kFour) * kDevice;
+    if (FinishGarage() && estimate::hasGarage(cars)) amount += dbl(cars + kFour) * kDevice;
     amount += dbl(fullBaths + halfBaths) * 47.6f;
     amount += 77.3f;
     amount += 55.05f;

@@ -3,6 +3,7 @@
 
 #include "runtime/vb/VbError.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Permits, site work and utilities. Unit prices are single-precision constants; every category
@@ -123,8 +124,10 @@ double clsHomeData::Driveway() const
     // The strip is worked in 32 bits: a long drive must not overflow.
     const int32_t distance = DistanceToStreet().value();
     const int32_t lanes = distance > 60 ? 1 : (cars.value() >= 2 ? 2 : 1);
+    // Nearer the street than an apron is deep, the strip is negative: the apron already covers
+    // that part of the drive. It never takes away more than the apron gives.
     const double strip = double(lanes * (distance - kApronDepth) * kLaneWidth) * rate;
-    return (apron + strip) * double(LocationFactor());
+    return std::max(apron + strip, 0.0) * double(LocationFactor());
 }
 
 double clsHomeData::SepticSystem() const

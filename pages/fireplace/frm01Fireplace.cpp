@@ -9,6 +9,17 @@
 namespace pages
 {
 
+namespace
+{
+
+// A type or facing the user chose: 1 or 2 (0 is none).
+bool chosen(vb::Integer code)
+{
+    return code == 1 || code == 2;
+}
+
+} // namespace
+
 frm01Fireplace::frm01Fireplace()
     : InterviewPage(QStringLiteral("frm01Fireplace"), QStringLiteral("Fireplaces"))
 {
@@ -30,7 +41,8 @@ void frm01Fireplace::Form_Load()
 
 void frm01Fireplace::Form_Activate()
 {
-    focusCurrent(QStringLiteral("cmdNo"));
+    // A fireplace already chosen puts the focus on Yes, so that Enter keeps it.
+    focusCurrent(chosen(HomeData().FireplaceStyle()) ? QStringLiteral("cmdYes") : QStringLiteral("cmdNo"));
 }
 
 void frm01Fireplace::cmdYes_Click()
@@ -38,7 +50,6 @@ void frm01Fireplace::cmdYes_Click()
     // A fireplace not chosen yet starts prefabricated with a brick facing; one already chosen
     // keeps its type and facing for the detail pages to show.
     clsHomeData& home = HomeData();
-    const auto chosen = [](vb::Integer code) { return code == 1 || code == 2; };
     if (!chosen(home.FireplaceStyle())) home.setFireplaceStyle(1);
     if (!chosen(home.FireplaceFace())) home.setFireplaceFace(1);
     moveTo(cmdYes, true);

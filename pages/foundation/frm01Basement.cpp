@@ -1,5 +1,7 @@
 #include "pages/foundation/frm01Basement.h"
 
+#include "estimate/clsHomeData.h"
+#include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
 
 #include <QLabel>
@@ -30,7 +32,9 @@ void frm01Basement::Form_Load()
 
 void frm01Basement::Form_Activate()
 {
-    focusCurrent(QStringLiteral("cmdNo"));
+    // A basement already answered puts the focus on Yes, so that Enter keeps it.
+    const vb::Integer type = HomeData().FoundationType();
+    focusCurrent(type == 3 || type == 4 ? QStringLiteral("cmdYes") : QStringLiteral("cmdNo"));
 }
 
 } // namespace pages

@@ -1,6 +1,7 @@
 #include "pages/foundation/frm01Foundation.h"
 
 #include "estimate/clsHomeData.h"
+#include "runtime/forms/MsgBox.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
 
@@ -50,6 +51,23 @@ void frm01Foundation::Form_Activate()
             optFoundation[i]->setChecked(true);
             optFoundation[i]->setFocus();
         }
+}
+
+// A house without a basement stands on a slab or a crawl space: going on without either would
+// leave the basement the house had before priced.
+bool frm01Foundation::ValidateFormData()
+{
+    if (GetSelectedOption(optFoundation) >= 0) return true;
+    forms::MsgBox(QStringLiteral("You need to select a type of foundation."), forms::vbCritical,
+                  QStringLiteral("Validation Error"));
+    optFoundation.front()->setFocus();
+    return false;
+}
+
+// Back answers nothing: it returns to the basement question, which still holds the basement.
+void frm01Foundation::cmdBack_Click()
+{
+    moveTo(cmdBack, m_moves.calcOnBack, false);
 }
 
 void frm01Foundation::CalcForm()

@@ -21,6 +21,8 @@ protected:
     void Form_Load() override;
     void Form_Activate() override;
     void CalcForm() override;
+    bool ValidateFormData() override;
+    void cmdBack_Click() override;
 };
 
 } // namespace pages

@@ -223,9 +223,9 @@ vb::Trap InterviewPage::beginCalcForm()
     return trap;
 }
 
-void InterviewPage::moveTo(QWidget* button, bool calc)
+void InterviewPage::moveTo(QWidget* button, bool calc, bool validate)
 {
-    if (m_moves.validate && !ValidateFormData()) return;
+    if (validate && m_moves.validate && !ValidateFormData()) return;
     if (calc) CalcForm();
     vb::Integer formId = vb::CInt(button->property("Tag"));
     // The page may be unloaded inside; it is deleted later, so nothing here touches it after.

@@ -89,8 +89,9 @@ protected:
     // The trap of CalcForm ("<class>.CalcForm"), with the step text already set under it.
     vb::Trap beginCalcForm();
 
-    // The frame's moves, for pages that replace a handler but keep the protocol.
-    void moveTo(QWidget* button, bool calc);
+    // The frame's moves, for pages that replace a handler but keep the protocol. A move that
+    // answers nothing (Back on a page whose question must be answered to go on) skips the check.
+    void moveTo(QWidget* button, bool calc, bool validate = true);
     void showQuickNavigation(bool calc);
 
     // A refused entry: the "Validation Error" box, then the whole entry selected and focused.

@@ -1,5 +1,6 @@
 #include "pages/interior/frm01FinishRooms.h"
 
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/forms/Twips.h"
 #include "shell/basGlobalVariables.h"
@@ -51,24 +52,29 @@ void frm01FinishRooms::Form_Load()
 void frm01FinishRooms::Form_Activate()
 {
     clsHomeData& home = HomeData();
-    fraGarage->show();
-    selectYesNo(optGarage, home.FinishGarage(), true);
-    selectYesNo(optBasement, home.FinishBasement());
-    selectYesNo(optBonusRoom, home.FinishBonusRoom());
+    // Every question shows its stored answer, shown or not, so that CalcForm writes it back.
+    QRadioButton* const answers[] = {selectYesNo(optGarage, home.FinishGarage()),
+                                     selectYesNo(optBasement, home.FinishBasement()),
+                                     selectYesNo(optBonusRoom, home.FinishBonusRoom())};
 
     const vb::Integer foundation = home.FoundationType();
-    const bool noBasement = foundation == 1 || foundation == 2;
-    fraBasement->setVisible(!noBasement);
-
-    if (home.rmBonusRoom()) {
-        // Without a basement the bonus-room question takes the basement question's place; a page
-        // shown again for a house with a basement puts it back.
-        const int top = noBasement ? fraBasement->y() : forms::twipsToPixels(BonusRoomTop);
-        fraBonusRoom->move(fraBonusRoom->x(), top);
-        fraBonusRoom->show();
-    } else {
-        fraBonusRoom->hide();
+    const bool asked[] = {estimate::hasGarage(home.NumCarGarage()), foundation != 1 && foundation != 2,
+                          bool(home.rmBonusRoom())};
+    QFrame* const frames[] = {fraGarage, fraBasement, fraBonusRoom};
+    // The questions asked stand one under another from the top place, leaving no gap.
+    const int tops[] = {GarageTop, BasementTop, BonusRoomTop};
+    int shown = 0;
+    QRadioButton* focus = nullptr;
+    for (int i = 0; i < 3; ++i) {
+        frames[i]->setVisible(asked[i]);
+        if (!asked[i]) continue;
+        frames[i]->move(frames[i]->x(), forms::twipsToPixels(tops[shown++]));
+        if (shown == 1) focus = answers[i];
     }
+    if (focus)
+        focus->setFocus();
+    else
+        focusCurrent(QStringLiteral("cmdContinue"));
 }
 
 void frm01FinishRooms::CalcForm()

@@ -103,6 +103,13 @@ QRect clearOfRing(QRect field, const QRect& outer)
     return field;
 }
 
+// A row of a drop-down list's popup: the current row carries the ring, which must clear its text.
+bool isListRow(const QWidget* widget)
+{
+    const QWidget* container = widget ? widget->parentWidget() : nullptr;
+    return container && qobject_cast<const QComboBox*>(container->parentWidget());
+}
+
 } // namespace
 
 ProgramStyle::ProgramStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
@@ -261,6 +268,11 @@ QRect ProgramStyle::subElementRect(SubElement element, const QStyleOption* optio
             .adjusted(-RingInset, -RingInset, RingInset, RingInset)
             .intersected(option->rect);
     }
+    // A list row's text keeps clear of the ring round the row.
+    case SE_ItemViewItemText:
+        if (isListRow(widget))
+            return clearOfRing(QProxyStyle::subElementRect(element, option, widget), option->rect);
+        return QProxyStyle::subElementRect(element, option, widget);
     default:
         return QProxyStyle::subElementRect(element, option, widget);
     }
@@ -291,6 +303,8 @@ QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption* opti
 {
     QSize s = QProxyStyle::sizeFromContents(type, option, size, widget);
     if (type == CT_RadioButton || type == CT_CheckBox) s += QSize(2 * RingInset, 2);
+    // A list row makes room for the ring on every side.
+    if (type == CT_ItemViewItem && isListRow(widget)) s += QSize(2 * RingInset, 2 * RingInset);
     return s;
 }
 

@@ -125,17 +125,22 @@ TEST_F(RoomCounts, FeatureList)
     const struct {
         int16_t fixture;
         bool tub, basement, garage, openers;
+        int16_t cars;
         const char16_t* text;
     } cases[] = {
-        {2, true, false, false, true, u"Brass Faucet Fixtures, Garden Tub, Garage Door Openers"},
-        {3, false, true, false, false, u", Finished Basement"},
-        {0, false, false, false, false, u"Chrome Faucet Fixtures"},
-        {1, true, true, true, true,
+        {2, true, false, false, true, 2, u"Brass Faucet Fixtures, Garden Tub, Garage Door Openers"},
+        {3, false, true, false, false, 2, u", Finished Basement"},
+        {0, false, false, false, false, 2, u"Chrome Faucet Fixtures"},
+        {1, true, true, true, true, 2,
          u"Brushed Finish Faucet Fixtures, Garden Tub, Finished Basement, Insulated Garage, Garage Door "
          u"Openers"},
-        {-1, false, false, false, false, u""},
+        {-1, false, false, false, false, 2, u""},
+        // A stored garage finish lists nothing for a house without a garage.
+        {0, false, false, true, false, 0, u"Chrome Faucet Fixtures"},
+        {0, false, false, true, false, 1, u"Chrome Faucet Fixtures, Insulated Garage"},
     };
     for (const auto& c : cases) {
+        hd->setNumCarGarage(c.cars);
         hd->setFixtureType(c.fixture);
         hd->setGardenTub(c.tub);
         hd->setFinishBasement(c.basement);

@@ -135,6 +135,30 @@ TEST_F(SiteCosts, DrivewayLanesAndLength)
     }
 }
 
+// Near the street the apron covers the drive: with a garage the figure is the plain formula,
+// without one the driveway costs nothing rather than less than nothing.
+TEST_F(SiteCosts, DrivewayNearTheStreetIsNeverNegative)
+{
+    const double concrete = 3.57f;
+    const struct {
+        int16_t distance, cars;
+        double squareFeet;
+    } cases[] = {
+        {0, 0, 0},    {10, 0, 0},   {24, 0, 0},   {25, 0, 0},   {26, 0, 10},  {0, 1, 0},
+        {10, 1, 100}, {24, 1, 240}, {26, 1, 260}, {0, 2, 0},    {10, 2, 200}, {24, 2, 480},
+        {0, 3, 250},  {10, 3, 450}, {0, 4, 500},  {10, 4, 700}, {60, 0, 350}, {61, 0, 360},
+    };
+    hd->setDrivewayTreatment(0);
+    hd->setLocationFactor(0.85f);
+    for (const auto& c : cases) {
+        hd->setDistanceToStreet(c.distance);
+        hd->setNumCarGarage(c.cars);
+        EXPECT_NEAR(hd->Driveway(), c.squareFeet * concrete * 0.85f, kCent)
+            << c.distance << " feet, " << c.cars << " cars";
+        EXPECT_GE(hd->Driveway(), 0.0) << c.distance << " feet, " << c.cars << " cars";
+    }
+}
+
 TEST_F(SiteCosts, LandscapingAndGrading)
 {
     hd->setLotSize(0.5f);

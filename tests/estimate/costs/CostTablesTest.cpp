@@ -259,6 +259,24 @@ TEST_F(CostTables, DoorOpenersAddByGradeAndCars)
     }
 }
 
+// Finishing the garage adds (cars + 4) devices to Electrical, and nothing without a garage: the
+// answer stays stored, but there is nothing to finish.
+TEST_F(CostTables, FinishedGarageAddsOnlyForAGarage)
+{
+    const std::pair<int, double> cases[] = {{0, 0.0}, {1, 5 * 39.9}, {2, 6 * 39.9}, {4, 8 * 39.9}};
+    for (const auto& [cars, added] : cases) {
+        hd->setNumCarGarage(cars);
+        hd->setFinishGarage(false);
+        const double unfinished = hd->CalculateTotal();
+        const double electrical = hd->Electrical();
+        hd->setFinishGarage(true);
+        EXPECT_TRUE(samePrice(hd->Electrical() - electrical, added)) << cars << " cars";
+        if (cars == 0) {
+            EXPECT_EQ(hd->CalculateTotal(), unfinished);
+        }
+    }
+}
+
 TEST_F(CostTables, ElectricalHeatServiceAndBasement)
 {
     ranch(1500);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 using namespace pagetest;
 
@@ -21,13 +22,14 @@ QLineEdit* areaBox()
     return control<QLineEdit>(QStringLiteral("txtData1"));
 }
 
-TEST(BasementPage, StoresNothingAndOpensWithTheFocusOnNo)
+TEST(BasementPage, StoresNothingAndOpensWithTheFocusOnTheStoredAnswer)
 {
     g_HomeData->setMainFloorSqFt(1500);
     g_HomeData->setFoundationType(4);
     g_HomeData->setBasementSqFt(700);
     showPage(16);
-    EXPECT_EQ(focused(), control(QStringLiteral("cmdNo")));
+    // A basement is stored: Yes keeps it.
+    EXPECT_EQ(focused(), control(QStringLiteral("cmdYes")));
     EXPECT_TRUE(
         control<QLabel>(QStringLiteral("lbStatement"))
             ->text()
@@ -265,9 +267,59 @@ TEST(FoundationPage, StoredTypeSelectsItsOptionAndOthersSelectNothing)
         if (c.selected >= 0) {
             EXPECT_EQ(focused(), option(QStringLiteral("optFoundation"), c.selected));
         }
+        boxes().clear();
         click(QStringLiteral("cmdContinue"));
         EXPECT_EQ(g_HomeData->FoundationType(), c.stored);
+        // Nothing chosen is refused (the validation test below).
+        EXPECT_EQ(boxes().calls().size(), c.selected >= 0 ? 0u : 1u) << boxLog();
+        EXPECT_EQ(currentFormId(), c.selected >= 0 ? 23 : 21);
     }
+}
+
+// No on the basement question: the interview goes on only once the user chose a slab or a crawl
+// space, so a basement stored before is never left priced. Back answers nothing and is free.
+TEST(FoundationPage, AfterNoBasementTheFoundationMustBeChosenToGoOn)
+{
+    g_HomeData->setMainFloorSqFt(1500);
+    g_HomeData->setFoundationType(3);
+    g_HomeData->setBasementSqFt(1500);
+    g_HomeData->setFinishBasement(true);
+    showPage(16);
+    click(QStringLiteral("cmdNo"));
+    ASSERT_EQ(currentFormId(), 21);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_FALSE(option(QStringLiteral("optFoundation"), i)->isChecked());
+
+    for (const char* button : {"cmdContinue", "cmdNavigation"}) {
+        SCOPED_TRACE(button);
+        boxes().clear();
+        click(QString::fromLatin1(button));
+        ASSERT_EQ(boxes().calls().size(), 1u) << boxLog();
+        EXPECT_EQ(boxes().calls()[0].prompt, QStringLiteral("You need to select a type of foundation."));
+        EXPECT_EQ(boxes().calls()[0].buttons, 16);
+        EXPECT_EQ(boxes().calls()[0].title, QStringLiteral("Validation Error"));
+        EXPECT_EQ(currentFormId(), 21);
+        EXPECT_EQ(focused(), option(QStringLiteral("optFoundation"), 0));
+        EXPECT_EQ(g_HomeData->FoundationType(), 3);
+        EXPECT_TRUE(g_HomeData->FinishBasement());
+    }
+
+    boxes().clear();
+    click(QStringLiteral("cmdBack"));
+    EXPECT_TRUE(boxes().calls().empty()) << boxLog();
+    EXPECT_EQ(currentFormId(), 16);
+    EXPECT_EQ(g_HomeData->FoundationType(), 3);
+
+    click(QStringLiteral("cmdNo"));
+    ASSERT_EQ(currentFormId(), 21);
+    QRadioButton* slab = option(QStringLiteral("optFoundation"), 0);
+    QTest::mouseClick(slab, Qt::LeftButton, Qt::NoModifier, QPoint(8, slab->height() / 2));
+    click(QStringLiteral("cmdContinue"));
+    EXPECT_TRUE(boxes().calls().empty()) << boxLog();
+    EXPECT_EQ(currentFormId(), 23);
+    EXPECT_EQ(g_HomeData->FoundationType(), 2);
+    EXPECT_EQ(g_HomeData->BasementSqFt(), 0);
+    EXPECT_FALSE(g_HomeData->FinishBasement());
 }
 
 TEST(FoundationPage, CrawlSpaceClearsTheBasementThroughTheRecord)

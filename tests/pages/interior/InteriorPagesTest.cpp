@@ -33,37 +33,63 @@ int twipsTop(const char* name)
 
 struct FinishLayout {
     const char* what;
-    int foundation;
+    int cars, foundation;
     bool bonusRoom;
-    bool basementShown, bonusShown;
-    int bonusTop; // twips, when shown
+    int garageTop, basementTop, bonusTop; // twips; 0: hidden
+    const char* focus;
 };
 
-TEST(FinishRoomsPage, QuestionsFollowFoundationAndBonusRoomWithoutGaps)
+TEST(FinishRoomsPage, QuestionsFollowGarageFoundationAndBonusRoomWithoutGaps)
 {
     const FinishLayout layouts[] = {
-        {"slab without bonus room", 2, false, false, false, 0},
-        {"crawl space with bonus room", 1, true, false, true, 2160},
-        {"slab with bonus room", 2, true, false, true, 2160},
-        {"full basement with bonus room", 3, true, true, true, 3480},
-        {"partial basement without bonus room", 4, false, true, false, 0},
+        {"slab without bonus room", 2, 2, false, 960, 0, 0, "optGarage0"},
+        {"crawl space with bonus room", 2, 1, true, 960, 0, 2160, "optGarage0"},
+        {"slab with bonus room", 2, 2, true, 960, 0, 2160, "optGarage0"},
+        {"full basement with bonus room", 2, 3, true, 960, 2160, 3480, "optGarage0"},
+        {"partial basement without bonus room", 2, 4, false, 960, 2160, 0, "optGarage0"},
+        {"no garage, full basement with bonus room", 0, 3, true, 0, 960, 2160, "optBasement0"},
+        {"no garage, slab with bonus room", 0, 2, true, 0, 0, 960, "optBonusRoom0"},
+        {"no garage, partial basement", 0, 4, false, 0, 960, 0, "optBasement0"},
+        {"no garage, crawl space without bonus room", 0, 1, false, 0, 0, 0, "cmdContinue"},
     };
     for (const FinishLayout& l : layouts) {
         SCOPED_TRACE(l.what);
+        g_HomeData->setNumCarGarage(l.cars);
         g_HomeData->setFoundationType(l.foundation);
         g_HomeData->setrmBonusRoom(l.bonusRoom);
         g_HomeData->setFinishGarage(true);
+        g_HomeData->setFinishBasement(true);
+        g_HomeData->setFinishBonusRoom(true);
         showPage(40);
-        EXPECT_TRUE(control(QStringLiteral("fraGarage"))->isVisible());
-        EXPECT_EQ(twipsTop("fraGarage"), 960);
-        EXPECT_EQ(control(QStringLiteral("fraBasement"))->isVisible(), l.basementShown);
-        EXPECT_EQ(control(QStringLiteral("fraBonusRoom"))->isVisible(), l.bonusShown);
-        if (l.bonusShown) {
-            EXPECT_EQ(twipsTop("fraBonusRoom"), l.bonusTop);
+        const std::pair<const char*, int> frames[] = {
+            {"fraGarage", l.garageTop}, {"fraBasement", l.basementTop}, {"fraBonusRoom", l.bonusTop}};
+        for (const auto& [frame, top] : frames) {
+            SCOPED_TRACE(frame);
+            EXPECT_EQ(control(QString::fromLatin1(frame))->isVisible(), top != 0);
+            if (top != 0) {
+                EXPECT_EQ(twipsTop(frame), top);
+            }
         }
         EXPECT_TRUE(option("optGarage", 0)->isChecked());
-        EXPECT_EQ(currentPage()->window()->focusWidget(), option("optGarage", 0));
+        EXPECT_EQ(currentPage()->window()->focusWidget(), control(QString::fromLatin1(l.focus)));
     }
+}
+
+// Without a garage the garage question is not asked; its stored answer stays as it was.
+TEST(FinishRoomsPage, GarageAnswerIsKeptWhileTheHouseHasNoGarage)
+{
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished);
+        g_HomeData->setNumCarGarage(0);
+        g_HomeData->setFoundationType(3);
+        g_HomeData->setFinishGarage(finished);
+        showPage(40);
+        EXPECT_FALSE(control(QStringLiteral("fraGarage"))->isVisible());
+        click(QStringLiteral("cmdContinue"));
+        EXPECT_EQ(currentFormId(), 43);
+        EXPECT_EQ(g_HomeData->FinishGarage(), finished);
+    }
+    g_HomeData->setNumCarGarage(2);
 }
 
 TEST(FinishRoomsPage, PageShownAgainForABasementPutsTheBonusQuestionBack)

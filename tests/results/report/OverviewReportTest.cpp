@@ -37,6 +37,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 using namespace pagetest;
 
@@ -349,7 +350,7 @@ TEST_F(OverviewReport, BasementLinesShowOnlyForABasement)
     EXPECT_EQ(value("lbBasementCeiling"), text("9"));
 }
 
-TEST_F(OverviewReport, CodesOutsideTheirListsKeepOrClearTheirLabels)
+TEST_F(OverviewReport, CodesOutsideTheirListsClearTheirLabels)
 {
     preview();
     preview([](clsHomeData& h) {
@@ -357,10 +358,10 @@ TEST_F(OverviewReport, CodesOutsideTheirListsKeepOrClearTheirLabels)
         h.setDefaultGrade(0);
         h.setBrickConfiguration(8);
     });
-    // As designed, these keep the earlier caption.
-    EXPECT_EQ(value("lbStyle"), text("Two Story"));
-    EXPECT_EQ(value("lbQuality"), text("Premium"));
-    EXPECT_EQ(value("lbExterior2"), text("Full Brick"));
+    // Not the earlier house's words.
+    EXPECT_EQ(value("lbStyle"), QString());
+    EXPECT_EQ(value("lbQuality"), QString());
+    EXPECT_EQ(value("lbExterior2"), QString());
 
     // A fireplace or heat code outside its list gives an empty value, not an earlier house's.
     for (const auto& change : std::vector<std::function<void(clsHomeData&)>>{
@@ -373,6 +374,49 @@ TEST_F(OverviewReport, CodesOutsideTheirListsKeepOrClearTheirLabels)
     }
     preview([](clsHomeData& h) { h.setHeatType(9); });
     EXPECT_EQ(value("lbHVAC2"), QString());
+}
+
+// A material, configuration or other code without words leaves its line blank, in the first
+// report as in a later one: never a label's own name (its design text), nor another house's words.
+TEST_F(OverviewReport, ACodeWithoutWordsLeavesItsLineBlankNeverALabelName)
+{
+    struct Case {
+        const char* what;
+        std::function<void(clsHomeData&)> change;
+        std::vector<const char*> blank;
+    };
+    const Case cases[] = {
+        {"no primary exterior", [](clsHomeData& h) { h.setExteriorPrimary(text("0")); }, {"lbExterior2"}},
+        {"brick without a configuration",
+         [](clsHomeData& h) {
+             h.setExteriorPrimary(text("3"));
+             h.setBrickConfiguration(0);
+         },
+         {"lbExterior2"}},
+        {"style", [](clsHomeData& h) { h.setStyle(0); }, {"lbStyle"}},
+        {"quality", [](clsHomeData& h) { h.setDefaultGrade(5); }, {"lbQuality"}},
+        {"driveway", [](clsHomeData& h) { h.setDrivewayTreatment(3); }, {"lbDriveway"}},
+        {"water and sewer",
+         [](clsHomeData& h) {
+             h.setWaterType(2);
+             h.setSewerType(2);
+         },
+         {"lbWater2", "lbSewer2"}},
+        {"foundation",
+         [](clsHomeData& h) { h.setFoundationType(0); },
+         {"lbFoundation2", "Label58", "Label20", "lbBasementSqFt", "lbBasementCeiling"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fullHouse(*g_HomeData);
+        const report::Report& report = preview(c.change);
+        for (const char* name : c.blank)
+            EXPECT_EQ(value(name), QString()) << name;
+        for (const report::Section& section : report.sections())
+            for (const report::Label& label : section.labels())
+                EXPECT_NE(label.caption, label.name)
+                    << section.name().toStdString() << "." << label.name.toStdString();
+    }
 }
 
 TEST_F(OverviewReport, UntitledCopyPrintsNoFileNameASavedFileItsPath)

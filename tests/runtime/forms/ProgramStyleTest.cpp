@@ -1,6 +1,7 @@
 #include "runtime/forms/ProgramStyle.h"
 #include "tests/support/FocusRing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QToolButton>
 
@@ -206,6 +208,45 @@ TEST(ProgramStyle, FocusedControlsShowARingWithoutAKey)
         const QImage focused = window.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
         const std::string fault = testsupport::ringFault(focused, plain, 2);
         EXPECT_TRUE(fault.empty()) << fault;
+    }
+}
+
+// The current row of a drop-down list's popup carries the ring: the row leaves room for it on
+// every side and the text stands inside, so that the ring never cuts the text at any scale.
+TEST(ProgramStyle, DropDownRowsHoldTheirTextInsideTheRing)
+{
+    const ProgramStyleInstalled installed;
+    const int ringInset = forms::ProgramStyle::FocusRingWidth + 1;
+    for (const int points : {10, 12, 16}) {
+        SCOPED_TRACE(points);
+        QWidget window;
+        auto* combo = new QComboBox(&window);
+        QFont font(u"Arial"_s, points);
+        font.setBold(true);
+        combo->setFont(font);
+        combo->addItems({u"Kansas City"_s, u"Saint Louis"_s, u"Springfield"_s});
+        combo->setGeometry(10, 10, 250, 32);
+        window.resize(300, 200);
+        window.show();
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(view->isVisible());
+        const QModelIndex first = view->model()->index(0, 0);
+        const QRect row = view->visualRect(first);
+        EXPECT_GE(row.height(), QFontMetrics(view->font()).height() + 2 * ringInset);
+
+        QStyleOptionViewItem item;
+        item.initFrom(view);
+        item.rect = row;
+        item.font = view->font();
+        item.text = first.data().toString();
+        item.features |= QStyleOptionViewItem::HasDisplay;
+        item.state |= QStyle::State_HasFocus | QStyle::State_Selected;
+        const QRect text = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+        EXPECT_TRUE(row.adjusted(ringInset, ringInset, -ringInset, -ringInset).contains(text))
+            << "row " << row.x() << "," << row.y() << " " << row.width() << "x" << row.height() << ", text "
+            << text.x() << "," << text.y() << " " << text.width() << "x" << text.height();
+        combo->hidePopup();
     }
 }
 

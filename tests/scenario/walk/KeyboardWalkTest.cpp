@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace walk;
 
@@ -194,6 +196,55 @@ TEST_F(WalkTest, TabLandsOnTheFirstOptionOfAGroupWithNothingChosen)
     press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusName(), u"optGrade2"_s);
     EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+}
+
+// Reviewing an estimate by Enter on a Yes/No question keeps what it answered: the focus waits on
+// the stored answer's button. A new estimate, which has answered neither, starts on No.
+TEST_F(WalkTest, EnterOnAYesNoQuestionKeepsTheStoredAnswer)
+{
+    struct Review {
+        const char* house;
+        QByteArray answers;
+        int before, question;
+        const char* focus;
+        int after;
+    };
+    const Review reviews[] = {
+        {"partial basement",
+         "UPDATE [HouseData] SET FoundationType = 4, BasementSqFt = 800, FinishBasement = -1, "
+         "BasementCeilingHeight = 9;",
+         15, 16, "cmdYes", 17},
+        {"full basement", "UPDATE [HouseData] SET FoundationType = 3, BasementSqFt = 1800;", 15, 16, "cmdYes",
+         17},
+        {"slab", "UPDATE [HouseData] SET FoundationType = 2;", 15, 16, "cmdNo", 21},
+        {"new estimate, basement", "", 15, 16, "cmdNo", 21},
+        {"masonry fireplace",
+         "UPDATE [HouseData] SET FireplaceStyle = 2, FireplaceFace = 2, ExternalChase = -1;", 40, 43,
+         "cmdYes", 44},
+        {"prefabricated fireplace", "UPDATE [HouseData] SET FireplaceStyle = 1, FireplaceFace = 1;", 40, 43,
+         "cmdYes", 44},
+        {"new estimate, fireplace", "", 40, 43, "cmdNo", 29},
+    };
+    for (const Review& r : reviews) {
+        SCOPED_TRACE(r.house);
+        startProgram(houseOnPage(folder() + u"/review.tvm"_s, {1, 10, r.before}, r.answers));
+        on(r.before);
+        const auto answers = [] {
+            const clsHomeData& h = home();
+            return std::vector<int>{h.FoundationType(),        h.BasementSqFt(),   h.FinishBasement(),
+                                    h.BasementCeilingHeight(), h.FireplaceStyle(), h.FireplaceFace(),
+                                    h.ExternalChase()};
+        };
+        const std::vector<int> stored = answers();
+        const int total = home().CalculateTotal();
+        next(r.question);
+        EXPECT_EQ(focusName(), QString::fromLatin1(r.focus));
+        pressEnter(r.after);
+        EXPECT_EQ(answers(), stored);
+        EXPECT_EQ(home().CalculateTotal(), total);
+        EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+        stopProgram();
+    }
 }
 
 namespace
