@@ -1,5 +1,7 @@
 #include "pages/house/CeilingHeightPage.h"
 
+#include "pages/frame/OptionGroup.h"
+
 #include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
@@ -10,14 +12,6 @@
 
 namespace pages
 {
-
-namespace
-{
-
-// Height in feet of each option.
-constexpr auto& kHeights = estimate::kCeilingHeights;
-
-} // namespace
 
 CeilingHeightPage::CeilingHeightPage(const QString& className, const QString& title, const QString& statement,
                                      Getter height, Setter setHeight)
@@ -41,23 +35,16 @@ void CeilingHeightPage::Form_Load()
 
 void CeilingHeightPage::Form_Activate()
 {
+    for (QRadioButton* option : optHeight)
+        option->show();
     // A height the page does not offer selects nothing and stays stored.
-    const vb::Integer height = (HomeData().*m_height)();
-    for (int i = 0; i < optHeight.size(); ++i) {
-        optHeight[i]->show();
-        if (height == kHeights[i]) {
-            optHeight[i]->setChecked(true);
-            optHeight[i]->setFocus();
-        }
-    }
+    selectCode(optHeight, estimate::kCeilingHeights, (HomeData().*m_height)(), true);
 }
 
 void CeilingHeightPage::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    vb::Integer i = -1;
-    trap([&] { i = GetSelectedOption(optHeight); });
-    if (i >= 0) trap([&] { (HomeData().*m_setHeight)(kHeights[i]); });
+    storeChosenCode(trap, optHeight, estimate::kCeilingHeights, m_setHeight);
 }
 
 } // namespace pages
