@@ -1,4 +1,4 @@
-#include "pages/interior/QuestionPage.h"
+#include "pages/frame/QuestionPage.h"
 
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"

@@ -1,4 +1,4 @@
-#include "pages/house/CeilingHeightPage.h"
+#include "pages/frame/CeilingHeightPage.h"
 
 #include "pages/frame/OptionGroup.h"
 
