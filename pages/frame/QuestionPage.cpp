@@ -44,11 +44,13 @@ void QuestionPage::onClicks(const QList<QRadioButton*>& options, const std::func
 
 CodeOptionsPage::CodeOptionsPage(const QString& className, const QString& title, const QString& statement,
                                  int statementHeight, const QString& optionName, const QStringList& captions,
-                                 std::span<const int> codes, int optionsTop, Member member)
+                                 std::span<const int> codes, int optionsTop, Member member, int optionWidth,
+                                 int optionStep)
     : QuestionPage(className, title), m_codes(codes), m_member(member)
 {
     lbStatement = addLabel(QStringLiteral("lbStatement"), statement, kLeft, 960, kWidth, statementHeight);
-    m_options = addOptions(optionName, captions, nullptr, 2160, optionsTop, 3000, kOptionHeight, 0, 540);
+    m_options = addOptions(optionName, captions, nullptr, 2160, optionsTop, optionWidth, kOptionHeight, 0,
+                           optionStep);
     onClicks(m_options, [this](int) { CalcForm(); });
 }
 

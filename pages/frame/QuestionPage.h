@@ -55,10 +55,12 @@ public:
     QLabel* lbStatement = nullptr;
 
 protected:
-    // The statement at the statement column; the options one under another from optionsTop.
+    // The statement at the statement column; the options one under another from optionsTop,
+    // optionStep apart.
     CodeOptionsPage(const QString& className, const QString& title, const QString& statement,
                     int statementHeight, const QString& optionName, const QStringList& captions,
-                    std::span<const int> codes, int optionsTop, Member member);
+                    std::span<const int> codes, int optionsTop, Member member, int optionWidth = 3000,
+                    int optionStep = 540);
 
     void Form_Load() override;
     void Form_Activate() override;
