@@ -61,7 +61,7 @@ void frm01Fireplace02::Form_Activate()
 void frm01Fireplace02::optStyle_Click(int Index)
 {
     // Only a prefabricated fireplace has a chase to brick.
-    fraChase->setVisible(Index == 0);
+    fraChase->setVisible(kStyles[Index] == estimate::kPrefabricatedFireplace);
     CalcForm();
 }
 

@@ -40,16 +40,16 @@ void storeChosenCode(vb::Trap& trap, const QList<QRadioButton*>& options, std::s
                      void (clsHomeData::*set)(vb::Integer));
 
 // A Yes/No group: the first option is Yes.
-inline constexpr int kYesNo[] = {1, 0};
+inline constexpr int kYesNoCodes[] = {1, 0};
 
 inline QRadioButton* selectYesNo(const QList<QRadioButton*>& options, bool value, bool focus = false)
 {
-    return selectCode(options, kYesNo, value ? 1 : 0, focus);
+    return selectCode(options, kYesNoCodes, value ? 1 : 0, focus);
 }
 
 template <typename Set> void storeYesNo(vb::Trap& trap, const QList<QRadioButton*>& options, Set set)
 {
-    storeChosenCode(trap, options, kYesNo, [&](int code) { set(code != 0); });
+    storeChosenCode(trap, options, kYesNoCodes, [&](int code) { set(code != 0); });
 }
 
 } // namespace pages
