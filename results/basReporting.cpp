@@ -1,5 +1,6 @@
 #include "results/basReporting.h"
 
+#include "estimate/AnswerCodes.h"
 #include "estimate/ExteriorCodes.h"
 #include "estimate/clsHomeData.h"
 #include "results/CostGroups.h"
@@ -18,8 +19,6 @@
 
 #include <QDate>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
@@ -52,14 +51,19 @@ QString wordOf(std::span<const CodeWord> words, int code)
     return word(words, code).value_or(QString());
 }
 
-constexpr CodeWord kStyles[] = {
-    {1, u"Ranch"}, {2, u"Story and a Half"}, {3, u"Two Story"}, {4, u"Two and a Half Story"}};
-constexpr CodeWord kGrades[] = {{1, u"Construction Quality: Economy"},
-                                {2, u"Construction Quality: Average"},
-                                {3, u"Construction Quality: Premium"},
-                                {4, u"Construction Quality: Luxury"}};
-constexpr CodeWord kRoofStyles[] = {{0, u"Roof Style: Gable ("}, {1, u"Roof Style: Hip ("}};
-constexpr CodeWord kHeatTypes[] = {{0, u"Heat: Gas "}, {1, u"Heat: Electric "}, {2, u"Heat: Geothermal "}};
+constexpr CodeWord kStyles[] = {{estimate::kRanch, u"Ranch"},
+                                {estimate::kStoryAndAHalf, u"Story and a Half"},
+                                {estimate::kTwoStory, u"Two Story"},
+                                {estimate::kTwoAndAHalfStory, u"Two and a Half Story"}};
+constexpr CodeWord kGrades[] = {{estimate::kEconomy, u"Construction Quality: Economy"},
+                                {estimate::kAverage, u"Construction Quality: Average"},
+                                {estimate::kPremium, u"Construction Quality: Premium"},
+                                {estimate::kLuxury, u"Construction Quality: Luxury"}};
+constexpr CodeWord kRoofStyles[] = {{estimate::kGable, u"Roof Style: Gable ("},
+                                    {estimate::kHip, u"Roof Style: Hip ("}};
+constexpr CodeWord kHeatTypes[] = {{estimate::kGasHeat, u"Heat: Gas "},
+                                   {estimate::kElectricHeat, u"Heat: Electric "},
+                                   {estimate::kGeothermalHeat, u"Heat: Geothermal "}};
 
 QString squareFeet(int area)
 {
@@ -157,24 +161,29 @@ QString BuildHouseSummary()
 namespace
 {
 
-constexpr CodeWord kDriveways[] = {{0, u"Concrete"}, {1, u"Asphalt"}, {2, u"Gravel"}};
-constexpr CodeWord kReportGrades[] = {{1, u"Economy"}, {2, u"Average"}, {3, u"Premium"}, {4, u"Luxury"}};
-constexpr CodeWord kFireplaceStyles[] = {{1, u"Prefabricated"}, {2, u"Masonary"}, {0, u"None"}};
-constexpr CodeWord kFireplaceFaces[] = {{1, u" with brick facing"}, {2, u" with stone facing"}, {0, u""}};
-constexpr CodeWord kWaters[] = {{0, u"City Water"}, {1, u"Well"}};
-constexpr CodeWord kSewers[] = {{0, u"City Sewer"}, {1, u"Septic"}};
-constexpr CodeWord kHeats[] = {{0, u"Gas Heat"}, {1, u"Electric Heat"}, {2, u"Geothermal Heat"}};
+constexpr CodeWord kDriveways[] = {
+    {estimate::kConcrete, u"Concrete"}, {estimate::kAsphalt, u"Asphalt"}, {estimate::kGravel, u"Gravel"}};
+constexpr CodeWord kReportGrades[] = {{estimate::kEconomy, u"Economy"},
+                                      {estimate::kAverage, u"Average"},
+                                      {estimate::kPremium, u"Premium"},
+                                      {estimate::kLuxury, u"Luxury"}};
+constexpr CodeWord kFireplaceStyles[] = {{estimate::kPrefabricatedFireplace, u"Prefabricated"},
+                                         {estimate::kMasonryFireplace, u"Masonary"},
+                                         {estimate::kNoFireplace, u"None"}};
+constexpr CodeWord kFireplaceFaces[] = {{estimate::kBrickFace, u" with brick facing"},
+                                        {estimate::kStoneFace, u" with stone facing"},
+                                        {estimate::kNoFireplaceFace, u""}};
+constexpr CodeWord kWaters[] = {{estimate::kCityWater, u"City Water"}, {estimate::kWell, u"Well"}};
+constexpr CodeWord kSewers[] = {{estimate::kCitySewer, u"City Sewer"}, {estimate::kSepticSystem, u"Septic"}};
+constexpr CodeWord kHeats[] = {{estimate::kGasHeat, u"Gas Heat"},
+                               {estimate::kElectricHeat, u"Electric Heat"},
+                               {estimate::kGeothermalHeat, u"Geothermal Heat"}};
 
 // Foundations without a basement hide the basement lines.
-struct Foundation {
-    int code;
-    const char16_t* text;
-    bool basement;
-};
-constexpr Foundation kFoundations[] = {{2, u"Slab", false},
-                                       {1, u"Crawl Space", false},
-                                       {3, u"Full Basement", true},
-                                       {4, u"Partial Basement", true}};
+constexpr CodeWord kFoundations[] = {{estimate::kSlab, u"Slab"},
+                                     {estimate::kCrawlSpace, u"Crawl Space"},
+                                     {estimate::kFullBasement, u"Full Basement"},
+                                     {estimate::kPartialBasement, u"Partial Basement"}};
 
 // A brick exterior is worded by its configuration, after the siding of the rest.
 constexpr CodeWord kReportBrickConfigurations[] = {
@@ -253,11 +262,8 @@ void fillDetail(report::Section& detail, const clsHomeData& home)
 
     // A foundation outside the list prints no foundation and no basement lines.
     const int foundation = home.FoundationType();
-    const auto known = std::find_if(std::begin(kFoundations), std::end(kFoundations),
-                                    [foundation](const Foundation& f) { return f.code == foundation; });
-    const bool basement = known != std::end(kFoundations) && known->basement;
-    setCaption(detail, QStringLiteral("lbFoundation2"),
-               known != std::end(kFoundations) ? QString::fromUtf16(known->text) : QString());
+    const bool basement = estimate::hasBasement(foundation);
+    setWord(detail, QStringLiteral("lbFoundation2"), word(kFoundations, foundation));
     setCaption(detail, QStringLiteral("Label58"), basement ? QStringLiteral("Basement Sq ft:") : QString());
     setCaption(detail, QStringLiteral("Label20"),
                basement ? QStringLiteral("Basement Ceiling Height:") : QString());

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Fails on an #include of ours, quoted or in angle brackets, that points up the layers the README's
-# "Layout" section draws: pages and results -> shell -> estimate -> runtime. A runtime/ folder
+# "Layout" section draws: pages and results -> shell -> estimate -> runtime. A page topic folder
+# (pages/<topic>) includes its own headers and the shared page code in pages/frame only; the
+# registration (pages/registerPages.*) includes every page. A runtime/ folder
 # includes only the folders its CMakeLists.txt links; controls/ uses runtime/vb and runtime/com
 # only, and the program never includes controls/. estimate/, runtime/vb and runtime/ado include
 # Qt Core headers only, so they build and run with no display.
@@ -22,6 +24,12 @@ declare -A allowed=(
   [app]="runtime estimate shell pages results app"
 )
 core_only="runtime/vb runtime/ado estimate"
+
+# A page topic folder: itself and the shared page code, never another topic.
+for dir in pages/*/; do
+  dir=${dir%/}
+  [ "$dir" = pages/frame ] || allowed[$dir]="runtime estimate shell pages/frame $dir"
+done
 
 # A runtime folder: itself and the runtime libraries its CMakeLists.txt links (runtime_report_print
 # belongs to runtime/report).

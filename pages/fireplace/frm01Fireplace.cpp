@@ -1,5 +1,6 @@
 #include "pages/fireplace/frm01Fireplace.h"
 
+#include "estimate/AnswerCodes.h"
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
@@ -12,10 +13,16 @@ namespace pages
 namespace
 {
 
-// A type or facing the user chose: 1 or 2 (0 is none).
-bool chosen(vb::Integer code)
+// A type the user chose.
+bool chosenStyle(int style)
 {
-    return code == 1 || code == 2;
+    return style == estimate::kPrefabricatedFireplace || style == estimate::kMasonryFireplace;
+}
+
+// A facing the user chose.
+bool chosenFace(int face)
+{
+    return face == estimate::kBrickFace || face == estimate::kStoneFace;
 }
 
 } // namespace
@@ -42,7 +49,8 @@ void frm01Fireplace::Form_Load()
 void frm01Fireplace::Form_Activate()
 {
     // A fireplace already chosen puts the focus on Yes, so that Enter keeps it.
-    focusCurrent(chosen(HomeData().FireplaceStyle()) ? QStringLiteral("cmdYes") : QStringLiteral("cmdNo"));
+    focusCurrent(chosenStyle(HomeData().FireplaceStyle()) ? QStringLiteral("cmdYes")
+                                                          : QStringLiteral("cmdNo"));
 }
 
 void frm01Fireplace::cmdYes_Click()
@@ -50,15 +58,15 @@ void frm01Fireplace::cmdYes_Click()
     // A fireplace not chosen yet starts prefabricated with a brick facing; one already chosen
     // keeps its type and facing for the detail pages to show.
     clsHomeData& home = HomeData();
-    if (!chosen(home.FireplaceStyle())) home.setFireplaceStyle(1);
-    if (!chosen(home.FireplaceFace())) home.setFireplaceFace(1);
+    if (!chosenStyle(home.FireplaceStyle())) home.setFireplaceStyle(estimate::kPrefabricatedFireplace);
+    if (!chosenFace(home.FireplaceFace())) home.setFireplaceFace(estimate::kBrickFace);
     moveTo(cmdYes, true);
 }
 
 void frm01Fireplace::cmdNo_Click()
 {
-    HomeData().setFireplaceStyle(0);
-    HomeData().setFireplaceFace(0);
+    HomeData().setFireplaceStyle(estimate::kNoFireplace);
+    HomeData().setFireplaceFace(estimate::kNoFireplaceFace);
     moveTo(cmdNo, true);
 }
 

@@ -1,5 +1,6 @@
 #include "pages/fireplace/frm01Fireplace02.h"
 
+#include "estimate/AnswerCodes.h"
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
@@ -10,6 +11,13 @@
 
 namespace pages
 {
+
+namespace
+{
+
+constexpr int kStyles[] = {estimate::kPrefabricatedFireplace, estimate::kMasonryFireplace};
+
+} // namespace
 
 frm01Fireplace02::frm01Fireplace02()
     : QuestionPage(QStringLiteral("frm01Fireplace02"), QStringLiteral("Type of Fireplace"))
@@ -46,15 +54,14 @@ void frm01Fireplace02::Form_Activate()
 {
     fraStyle->show();
     fraChase->show();
-    const vb::Integer style = HomeData().FireplaceStyle();
-    if (style == 1 || style == 2) selectOption(optStyle, style - 1, true);
+    selectCode(optStyle, kStyles, HomeData().FireplaceStyle(), true);
     selectYesNo(optChase, HomeData().ExternalChase());
 }
 
 void frm01Fireplace02::optStyle_Click(int Index)
 {
     // Only a prefabricated fireplace has a chase to brick.
-    fraChase->setVisible(Index == 0);
+    fraChase->setVisible(kStyles[Index] == estimate::kPrefabricatedFireplace);
     CalcForm();
 }
 
@@ -62,8 +69,7 @@ void frm01Fireplace02::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
     clsHomeData& home = HomeData();
-    const vb::Integer style = selected(trap, optStyle);
-    if (style == 0 || style == 1) trap([&] { home.setFireplaceStyle(vb::Integer(style + 1)); });
+    storeChosenCode(trap, optStyle, kStyles, &clsHomeData::setFireplaceStyle);
     // Stored for both types, also while the question is hidden.
     storeYesNo(trap, optChase, [&](bool v) { home.setExternalChase(v); });
 }

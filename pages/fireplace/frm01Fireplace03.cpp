@@ -1,5 +1,6 @@
 #include "pages/fireplace/frm01Fireplace03.h"
 
+#include "estimate/AnswerCodes.h"
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
@@ -13,6 +14,9 @@ namespace pages
 
 namespace
 {
+
+constexpr int kFaces[] = {estimate::kBrickFace, estimate::kStoneFace};
+
 // Design caption of the title: the doubled ampersand shows as one.
 QString designCaption(const QString& caption)
 {
@@ -48,15 +52,13 @@ void frm01Fireplace03::Form_Load()
 void frm01Fireplace03::Form_Activate()
 {
     fraStyle->show();
-    const vb::Integer face = HomeData().FireplaceFace();
-    if (face == 1 || face == 2) selectOption(optStyle, face - 1, true);
+    selectCode(optStyle, kFaces, HomeData().FireplaceFace(), true);
 }
 
 void frm01Fireplace03::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    const vb::Integer index = selected(trap, optStyle);
-    if (index == 0 || index == 1) trap([&] { HomeData().setFireplaceFace(vb::Integer(index + 1)); });
+    storeChosenCode(trap, optStyle, kFaces, &clsHomeData::setFireplaceFace);
 }
 
 } // namespace pages

@@ -1,5 +1,6 @@
 #include "pages/foundation/frm01Basement.h"
 
+#include "estimate/AnswerCodes.h"
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
@@ -33,8 +34,8 @@ void frm01Basement::Form_Load()
 void frm01Basement::Form_Activate()
 {
     // A basement already answered puts the focus on Yes, so that Enter keeps it.
-    const vb::Integer type = HomeData().FoundationType();
-    focusCurrent(type == 3 || type == 4 ? QStringLiteral("cmdYes") : QStringLiteral("cmdNo"));
+    focusCurrent(estimate::hasBasement(HomeData().FoundationType()) ? QStringLiteral("cmdYes")
+                                                                    : QStringLiteral("cmdNo"));
 }
 
 } // namespace pages

@@ -1,5 +1,8 @@
 #include "pages/foundation/frm01Basement02.h"
 
+#include "pages/frame/OptionGroup.h"
+
+#include "estimate/AnswerCodes.h"
 #include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
@@ -16,8 +19,7 @@ namespace pages
 namespace
 {
 
-constexpr int kFull = 3;
-constexpr int kPartial = 4;
+constexpr int kBasements[] = {estimate::kFullBasement, estimate::kPartialBasement};
 
 } // namespace
 
@@ -59,16 +61,11 @@ void frm01Basement02::Form_Activate()
     optBasement[0]->show();
     optBasement[1]->show();
     clsHomeData& home = HomeData();
-    if (home.FoundationType() == kPartial) {
-        // The stored area goes into the box before the option's Click saves it.
-        setEntry(QString::number(home.BasementSqFt()));
-        optBasement[1]->setChecked(true);
-        optBasement[1]->setFocus();
-        return;
-    }
+    const bool partial = home.FoundationType().value() == estimate::kPartialBasement;
+    // The stored area goes into the box before the option's Click saves it.
+    if (partial) setEntry(QString::number(home.BasementSqFt()));
     // A full basement, and anything else still stored, opens as full (and so stores it).
-    optBasement[0]->setChecked(true);
-    optBasement[0]->setFocus();
+    selectCode(optBasement, kBasements, partial ? estimate::kPartialBasement : estimate::kFullBasement, true);
 }
 
 void frm01Basement02::setEntry(const QString& text)
@@ -80,7 +77,7 @@ void frm01Basement02::setEntry(const QString& text)
 
 void frm01Basement02::optBasement_Click(int Index)
 {
-    const bool partial = Index != 0;
+    const bool partial = kBasements[Index] == estimate::kPartialBasement;
     lbData1->setVisible(partial);
     txtData1->setVisible(partial);
     if (partial) txtData1->setFocus();
@@ -110,13 +107,12 @@ void frm01Basement02::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
     clsHomeData& home = HomeData();
-    vb::Integer i = -1;
-    trap([&] { i = GetSelectedOption(optBasement); });
-    if (i == 0) {
-        trap([&] { home.setFoundationType(kFull); });
+    const std::optional<int> type = chosenCode(trap, optBasement, kBasements);
+    if (type == estimate::kFullBasement) {
+        trap([&] { home.setFoundationType(*type); });
         trap([&] { home.setBasementSqFt(home.MainFloorSqFt()); });
-    } else if (i == 1) {
-        trap([&] { home.setFoundationType(kPartial); });
+    } else if (type == estimate::kPartialBasement) {
+        trap([&] { home.setFoundationType(*type); });
         // An emptied box, or an area too small for a partial basement (typed, then the option
         // chosen again), is not taken: the stored one stays until the entry passes validation.
         const auto area = wholeNumber(txtData1);

@@ -8,7 +8,7 @@ namespace pages
 frm01BasementHeight::frm01BasementHeight()
     : CeilingHeightPage(QStringLiteral("frm01BasementHeight"), QStringLiteral("Basement Ceiling Height"),
                         QStringLiteral("How high are the ceilings in the basement?"),
-                        &clsHomeData::BasementCeilingHeight, &clsHomeData::setBasementCeilingHeight)
+                        {&clsHomeData::BasementCeilingHeight, &clsHomeData::setBasementCeilingHeight})
 {
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/house/CeilingHeightPage.h"
+#include "pages/frame/CeilingHeightPage.h"
 
 namespace pages
 {

@@ -1,5 +1,8 @@
 #include "pages/foundation/frm01Foundation.h"
 
+#include "pages/frame/OptionGroup.h"
+
+#include "estimate/AnswerCodes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/forms/MsgBox.h"
 #include "shell/basGlobalVariables.h"
@@ -15,8 +18,7 @@ namespace pages
 namespace
 {
 
-// FoundationType of each option: slab, crawl space.
-constexpr int kFoundationTypes[] = {2, 1};
+constexpr int kFoundationTypes[] = {estimate::kSlab, estimate::kCrawlSpace};
 
 } // namespace
 
@@ -45,12 +47,7 @@ void frm01Foundation::Form_Activate()
 {
     fraFoundation->show();
     // Any other type (a basement) selects nothing.
-    const vb::Integer type = HomeData().FoundationType();
-    for (int i = 0; i < optFoundation.size(); ++i)
-        if (type == kFoundationTypes[i]) {
-            optFoundation[i]->setChecked(true);
-            optFoundation[i]->setFocus();
-        }
+    selectCode(optFoundation, kFoundationTypes, HomeData().FoundationType(), true);
 }
 
 // A house without a basement stands on a slab or a crawl space: going on without either would
@@ -73,9 +70,7 @@ void frm01Foundation::cmdBack_Click()
 void frm01Foundation::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    vb::Integer i = -1;
-    trap([&] { i = GetSelectedOption(optFoundation); });
-    if (i >= 0) trap([&] { HomeData().setFoundationType(kFoundationTypes[i]); });
+    storeChosenCode(trap, optFoundation, kFoundationTypes, &clsHomeData::setFoundationType);
 }
 
 } // namespace pages

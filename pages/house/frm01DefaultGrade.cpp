@@ -1,5 +1,8 @@
 #include "pages/house/frm01DefaultGrade.h"
 
+#include "pages/frame/OptionGroup.h"
+
+#include "estimate/AnswerCodes.h"
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
@@ -13,7 +16,9 @@ namespace pages
 namespace
 {
 
-// DefaultGrade is the option index + 1.
+constexpr int kGrades[] = {estimate::kEconomy, estimate::kAverage, estimate::kPremium, estimate::kLuxury};
+
+// The description of each grade.
 const char16_t* const kDescriptions[] = {
     u"This selection will provide an economy class residence. Materials and workmanship will satisfy minimum "
     u"building codes. Low construction costs is more desirable than distinctive features. These house "
@@ -69,22 +74,17 @@ void frm01DefaultGrade::Form_Activate()
     for (QRadioButton* option : optGrade)
         option->show();
     lbDescription->show();
-    // A grade outside 1 to 4 selects nothing and leaves the general description.
-    const vb::Integer grade = HomeData().DefaultGrade();
-    if (grade >= 1 && grade <= 4) {
-        optGrade[grade - 1]->setChecked(true);
-        optGrade[grade - 1]->setFocus();
-    }
+    // A grade outside the list selects nothing and leaves the general description.
+    selectCode(optGrade, kGrades, HomeData().DefaultGrade(), true);
 }
 
 void frm01DefaultGrade::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    vb::Integer i = -1;
-    trap([&] { i = GetSelectedOption(optGrade); });
-    if (i < 0) return;
-    trap([&] { HomeData().setDefaultGrade(i + 1); });
-    trap([&] { lbDescription->setText(QString::fromUtf16(kDescriptions[i])); });
+    const std::optional<int> i = chosenIndex(trap, optGrade);
+    if (!i) return;
+    trap([&] { HomeData().setDefaultGrade(kGrades[*i]); });
+    trap([&] { lbDescription->setText(QString::fromUtf16(kDescriptions[*i])); });
 }
 
 } // namespace pages

@@ -1,5 +1,7 @@
 #include "pages/house/frm01Garage.h"
 
+#include "pages/frame/OptionGroup.h"
+
 #include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
@@ -51,7 +53,7 @@ void frm01Garage::Form_Activate()
     cmbGarageBays->show();
     if (home.NumCarGarage() != 0) {
         fraOpeners->show();
-        optOpeners[home.DoorOpeners() ? 0 : 1]->setChecked(true);
+        selectYesNo(optOpeners, home.DoorOpeners());
     } else {
         fraOpeners->hide();
     }
@@ -69,12 +71,7 @@ void frm01Garage::CalcForm()
     trap([&] { bays = home.NumCarGarage(); });
     if (bays != 0) {
         fraOpeners->show();
-        vb::Integer i = -1;
-        trap([&] { i = GetSelectedOption(optOpeners); });
-        if (i == 0)
-            trap([&] { home.setDoorOpeners(true); });
-        else if (i == 1)
-            trap([&] { home.setDoorOpeners(false); });
+        storeYesNo(trap, optOpeners, [&](bool v) { home.setDoorOpeners(v); });
     } else {
         trap([&] { home.setDoorOpeners(false); });
         fraOpeners->hide();

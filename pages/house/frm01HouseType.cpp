@@ -1,5 +1,8 @@
 #include "pages/house/frm01HouseType.h"
 
+#include "pages/frame/OptionGroup.h"
+
+#include "estimate/AnswerCodes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/vb/Conversions.h"
 #include "shell/basGlobalVariables.h"
@@ -13,6 +16,14 @@
 
 namespace pages
 {
+
+namespace
+{
+
+constexpr int kStyles[] = {estimate::kRanch, estimate::kStoryAndAHalf, estimate::kTwoStory,
+                           estimate::kTwoAndAHalfStory};
+
+} // namespace
 
 frm01HouseType::frm01HouseType()
     : InterviewPage(QStringLiteral("frm01HouseType"), QStringLiteral("Style of House"))
@@ -40,11 +51,7 @@ void frm01HouseType::Form_Activate()
 {
     fraStyle->show();
     imgHouse->show();
-    const int style = HomeData().Style();
-    if (style >= 1 && style <= 4) {
-        optStyle[style - 1]->setChecked(true);
-        optStyle[style - 1]->setFocus();
-    }
+    selectCode(optStyle, kStyles, HomeData().Style(), true);
 }
 
 void frm01HouseType::optStyle_Click(int Index)
@@ -56,37 +63,34 @@ void frm01HouseType::optStyle_Click(int Index)
 void frm01HouseType::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    vb::Integer i = -1;
-    trap([&] { i = GetSelectedOption(optStyle); });
+    const std::optional<int> style = chosenCode(trap, optStyle, kStyles);
     clsHomeData& home = HomeData();
     // Only a change of style presets the upper floors: the style already stored (shown again,
     // clicked again, or saved with a move) keeps the areas the user gave.
     vb::Integer stored = 0;
     trap([&] { stored = home.Style(); });
-    if (i.value() + 1 == stored.value()) i = -1;
-    switch (i) {
-    case 0:
-        trap([&] { home.setStyle(1); });
-        trap([&] { home.setSecondFloorSqFt(0); });
-        trap([&] { home.setThirdFloorSqFt(0); });
-        break;
-    case 1:
-        trap([&] { home.setStyle(2); });
-        trap([&] { home.setSecondFloorSqFt(vb::CInt(home.MainFloorSqFt() / 2.0)); });
-        trap([&] { home.setThirdFloorSqFt(0); });
-        break;
-    case 2:
-        trap([&] { home.setStyle(3); });
-        trap([&] { home.setSecondFloorSqFt(home.MainFloorSqFt()); });
-        trap([&] { home.setThirdFloorSqFt(0); });
-        break;
-    case 3:
-        trap([&] { home.setStyle(4); });
-        trap([&] { home.setSecondFloorSqFt(home.MainFloorSqFt()); });
-        trap([&] { home.setThirdFloorSqFt(vb::CInt(home.MainFloorSqFt() / 2.0)); });
-        break;
-    default:
-        break;
+    if (style && *style != stored.value()) {
+        trap([&] { home.setStyle(*style); });
+        switch (*style) {
+        case estimate::kRanch:
+            trap([&] { home.setSecondFloorSqFt(0); });
+            trap([&] { home.setThirdFloorSqFt(0); });
+            break;
+        case estimate::kStoryAndAHalf:
+            trap([&] { home.setSecondFloorSqFt(vb::CInt(home.MainFloorSqFt() / 2.0)); });
+            trap([&] { home.setThirdFloorSqFt(0); });
+            break;
+        case estimate::kTwoStory:
+            trap([&] { home.setSecondFloorSqFt(home.MainFloorSqFt()); });
+            trap([&] { home.setThirdFloorSqFt(0); });
+            break;
+        case estimate::kTwoAndAHalfStory:
+            trap([&] { home.setSecondFloorSqFt(home.MainFloorSqFt()); });
+            trap([&] { home.setThirdFloorSqFt(vb::CInt(home.MainFloorSqFt() / 2.0)); });
+            break;
+        default:
+            break;
+        }
     }
     trap([] { UpdateTotalCost(); });
 }

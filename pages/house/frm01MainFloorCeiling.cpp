@@ -8,7 +8,7 @@ namespace pages
 frm01MainFloorCeiling::frm01MainFloorCeiling()
     : CeilingHeightPage(QStringLiteral("frm01MainFloorCeiling"), QStringLiteral("Main Floor Ceiling Height"),
                         QStringLiteral("How high are the ceilings on the main floor?"),
-                        &clsHomeData::MainCeilingHeight, &clsHomeData::setMainCeilingHeight)
+                        {&clsHomeData::MainCeilingHeight, &clsHomeData::setMainCeilingHeight})
 {
 }
 

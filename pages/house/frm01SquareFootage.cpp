@@ -1,5 +1,8 @@
 #include "pages/house/frm01SquareFootage.h"
 
+#include "pages/frame/OptionGroup.h"
+
+#include "estimate/AnswerCodes.h"
 #include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/forms/Twips.h"
@@ -18,7 +21,6 @@ namespace pages
 
 namespace
 {
-
 
 void moveTop(QWidget* w, int top)
 {
@@ -117,7 +119,7 @@ void frm01SquareFootage::Form_Activate()
 
     fraBonus->show();
     const bool bonus = home.rmBonusRoom();
-    optBonus[bonus ? 0 : 1]->setChecked(true);
+    selectYesNo(optBonus, bonus);
     lbData4->setVisible(bonus);
     txtData4->setVisible(bonus);
 
@@ -209,17 +211,17 @@ bool frm01SquareFootage::ValidateFormData()
         return true;
     };
     switch (home.Style()) {
-    case 2:
+    case estimate::kStoryAndAHalf:
         if (secondFloor > 0.8 * mainFloor)
             return refuse(txtData2,
                           QStringLiteral("Second Floor square footage on a 1.5 story house cannot be "
                                          "greater than 80% of the Main Floor (%1 sqft).")
                               .arg(vb::CStr(0.8 * mainFloor)));
         break;
-    case 3:
+    case estimate::kTwoStory:
         if (!secondWithinLimit()) return false;
         break;
-    case 4:
+    case estimate::kTwoAndAHalfStory:
         if (!secondWithinLimit()) return false;
         if (thirdFloor > 0.8 * secondFloor)
             return refuse(txtData3,
@@ -254,7 +256,8 @@ void frm01SquareFootage::CalcForm()
     if (const auto area = wholeNumber(txtData2)) trap([&] { home.setSecondFloorSqFt(*area); });
     if (const auto area = wholeNumber(txtData3)) trap([&] { home.setThirdFloorSqFt(*area); });
     trap([&] {
-        if (home.FoundationType() == 3) home.setBasementSqFt(home.MainFloorSqFt());
+        if (home.FoundationType().value() == estimate::kFullBasement)
+            home.setBasementSqFt(home.MainFloorSqFt());
     });
     trap([&] {
         if (optBonus[0]->isChecked()) {

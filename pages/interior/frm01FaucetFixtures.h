@@ -1,11 +1,11 @@
 #pragma once
 
-#include "pages/interior/QuestionPage.h"
+#include "pages/frame/QuestionPage.h"
 
 namespace pages
 {
 
-// Page 38: the finish of the faucet fixtures (FixtureType: 0 chrome, 1 brushed, 2 brass).
+// Page 38: the finish of the faucet fixtures (FixtureType).
 class frm01FaucetFixtures : public CodeOptionsPage
 {
     Q_OBJECT

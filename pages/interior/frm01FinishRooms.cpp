@@ -1,5 +1,6 @@
 #include "pages/interior/frm01FinishRooms.h"
 
+#include "estimate/AnswerCodes.h"
 #include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/forms/Twips.h"
@@ -57,8 +58,9 @@ void frm01FinishRooms::Form_Activate()
                                      selectYesNo(optBasement, home.FinishBasement()),
                                      selectYesNo(optBonusRoom, home.FinishBonusRoom())};
 
-    const vb::Integer foundation = home.FoundationType();
-    const bool asked[] = {estimate::hasGarage(home.NumCarGarage()), foundation != 1 && foundation != 2,
+    const int foundation = home.FoundationType();
+    const bool asked[] = {estimate::hasGarage(home.NumCarGarage()),
+                          foundation != estimate::kCrawlSpace && foundation != estimate::kSlab,
                           bool(home.rmBonusRoom())};
     QFrame* const frames[] = {fraGarage, fraBasement, fraBonusRoom};
     // The questions asked stand one under another from the top place, leaving no gap.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pages/interior/QuestionPage.h"
+#include "pages/frame/QuestionPage.h"
 
 namespace pages
 {

@@ -1,5 +1,7 @@
 #include "pages/roof/RoofPage.h"
 
+#include "pages/frame/OptionGroup.h"
+
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
@@ -17,8 +19,10 @@ RoofPage::RoofPage(const QString& className, const QString& title, const QString
 {
     lbStatement = addLabel(QStringLiteral("lbStatement"), statement, 1440, 960, 7440, 400);
     QStringList captions;
-    for (const Choice& choice : m_choices)
+    for (const Choice& choice : m_choices) {
         captions << choice.caption;
+        m_codes.push_back(choice.code);
+    }
     fraRoof = addFrame(QStringLiteral("fraRoof"), 1440, 1680, 2160, int(captions.size()) * 480);
     optRoof = addOptions(QStringLiteral("optRoof"), captions, fraRoof, 0, 0, 2040, 375, 0, 480);
     imgRoof = addImage(QStringLiteral("imgRoof"), 4320, 1680, 3000, 2250);
@@ -39,12 +43,7 @@ void RoofPage::Form_Activate()
     fraRoof->show();
     imgRoof->show();
     // A value outside the table selects nothing: no picture, and nothing stored until a choice.
-    const vb::Integer value = (HomeData().*m_value)();
-    for (int i = 0; i < optRoof.size(); ++i)
-        if (value == m_choices[i].code) {
-            optRoof[i]->setChecked(true);
-            optRoof[i]->setFocus();
-        }
+    selectCode(optRoof, m_codes, (HomeData().*m_value)(), true);
 }
 
 void RoofPage::optRoof_Click(int Index)
@@ -56,9 +55,7 @@ void RoofPage::optRoof_Click(int Index)
 void RoofPage::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    vb::Integer i = -1;
-    trap([&] { i = GetSelectedOption(optRoof); });
-    if (i >= 0) trap([&] { (HomeData().*m_setValue)(m_choices[i].code); });
+    storeChosenCode(trap, optRoof, m_codes, m_setValue);
 }
 
 } // namespace pages

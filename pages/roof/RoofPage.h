@@ -41,6 +41,7 @@ private:
     void optRoof_Click(int Index);
 
     std::vector<Choice> m_choices;
+    std::vector<int> m_codes;
     Getter m_value;
     Setter m_setValue;
 };

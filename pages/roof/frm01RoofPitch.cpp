@@ -1,6 +1,6 @@
 #include "pages/roof/frm01RoofPitch.h"
 
-#include "estimate/HouseAnswers.h"
+#include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 
 namespace pages

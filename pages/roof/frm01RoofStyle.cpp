@@ -1,5 +1,6 @@
 #include "pages/roof/frm01RoofStyle.h"
 
+#include "estimate/AnswerCodes.h"
 #include "estimate/clsHomeData.h"
 
 namespace pages
@@ -8,8 +9,8 @@ namespace pages
 frm01RoofStyle::frm01RoofStyle()
     : RoofPage(QStringLiteral("frm01RoofStyle"), QStringLiteral("Roof Style"),
                QStringLiteral("What style of roof do you want?"),
-               {{QStringLiteral("Gable"), 0, QStringLiteral("Gable")},
-                {QStringLiteral("Hip"), 1, QStringLiteral("Hip")}},
+               {{QStringLiteral("Gable"), estimate::kGable, QStringLiteral("Gable")},
+                {QStringLiteral("Hip"), estimate::kHip, QStringLiteral("Hip")}},
                &clsHomeData::RoofStyle, &clsHomeData::setRoofStyle)
 {
     // This page's row puts Yes and No elsewhere.

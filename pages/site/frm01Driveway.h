@@ -1,11 +1,11 @@
 #pragma once
 
-#include "pages/interior/QuestionPage.h"
+#include "pages/frame/QuestionPage.h"
 
 namespace pages
 {
 
-// Page 2: the driveway surface (DrivewayTreatment: 0 concrete, 1 asphalt, 2 gravel).
+// Page 2: the driveway surface (DrivewayTreatment).
 class frm01Driveway : public CodeOptionsPage
 {
     Q_OBJECT

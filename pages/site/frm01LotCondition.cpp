@@ -1,7 +1,8 @@
 #include "pages/site/frm01LotCondition.h"
 
-#include "pages/site/OptionAnswer.h"
+#include "pages/frame/OptionGroup.h"
 
+#include "estimate/AnswerCodes.h"
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
@@ -11,6 +12,13 @@
 
 namespace pages
 {
+
+namespace
+{
+
+constexpr int kLotConditions[] = {estimate::kLightBrush, estimate::kSmallTrees, estimate::kMediumTrees};
+
+} // namespace
 
 frm01LotCondition::frm01LotCondition()
     : InterviewPage(QStringLiteral("frm01LotCondition"), QStringLiteral("Lot Condition"))
@@ -44,13 +52,13 @@ void frm01LotCondition::Form_Activate()
 {
     for (QRadioButton* option : optGrade)
         option->show();
-    selectStoredOption(optGrade, HomeData().LotCondition());
+    selectCode(optGrade, kLotConditions, HomeData().LotCondition(), true);
 }
 
 void frm01LotCondition::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    storeSelectedOption(trap, optGrade, &clsHomeData::setLotCondition);
+    storeChosenCode(trap, optGrade, kLotConditions, &clsHomeData::setLotCondition);
 }
 
 } // namespace pages

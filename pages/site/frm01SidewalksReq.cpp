@@ -1,5 +1,7 @@
 #include "pages/site/frm01SidewalksReq.h"
 
+#include "pages/frame/OptionGroup.h"
+
 #include "estimate/HouseSizes.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/forms/Twips.h"
@@ -77,26 +79,16 @@ void frm01SidewalksReq::Form_Activate()
     // The width goes in first: the Yes below stores it.
     txtData1->setText(vb::CStr(home.LotWidth()));
     txtData1->setCursorPosition(0); // the first focus selects the whole entry
-    if (home.SidewalksRequired()) {
-        optSidewalk[0]->setChecked(true);
-        optSidewalk[0]->setFocus();
-        fraWidth->show();
-        fraCorner->show();
-    } else {
-        optSidewalk[1]->setChecked(true);
-        optSidewalk[1]->setFocus();
-        fraWidth->hide();
-        fraCorner->hide();
-    }
-    optCorner[home.CornerLot() ? 0 : 1]->setChecked(true);
+    const bool required = home.SidewalksRequired();
+    selectYesNo(optSidewalk, required, true);
+    fraWidth->setVisible(required);
+    fraCorner->setVisible(required);
+    selectYesNo(optCorner, home.CornerLot());
 }
 
 void frm01SidewalksReq::storeCornerLot(vb::Trap& trap)
 {
-    if (optCorner[0]->isChecked())
-        trap([] { HomeData().setCornerLot(true); });
-    else if (optCorner[1]->isChecked())
-        trap([] { HomeData().setCornerLot(false); });
+    storeYesNo(trap, optCorner, [](bool v) { HomeData().setCornerLot(v); });
 }
 
 bool frm01SidewalksReq::ValidateFormData()

@@ -1,6 +1,6 @@
 #include "pages/systems/UtilityChoicePage.h"
 
-#include "pages/site/OptionAnswer.h"
+#include "pages/frame/OptionGroup.h"
 
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
@@ -38,13 +38,13 @@ void UtilityChoicePage::Form_Load()
 void UtilityChoicePage::Form_Activate()
 {
     m_frame->show();
-    selectStoredOption(m_options, (HomeData().*m_design.get)());
+    selectCode(m_options, m_design.codes, (HomeData().*m_design.get)(), true);
 }
 
 void UtilityChoicePage::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    storeSelectedOption(trap, m_options, m_design.set);
+    storeChosenCode(trap, m_options, m_design.codes, m_design.set);
 }
 
 } // namespace pages

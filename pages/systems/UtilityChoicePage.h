@@ -7,8 +7,8 @@
 namespace pages
 {
 
-// A utility page: one question and two options in a frame, the answer stored as the option's
-// index. Whether a click stores it at once or only a move does is the page's choice.
+// A utility page: one question and two options in a frame, each standing for its code. Whether a
+// click stores the answer at once or only a move does is the page's choice.
 class UtilityChoicePage : public InterviewPage
 {
     Q_OBJECT
@@ -21,6 +21,7 @@ public:
         const char16_t* question;
         const char16_t* optionName;
         const char16_t* captions[2];
+        int codes[2];
         vb::Integer (clsHomeData::*get)() const;
         void (clsHomeData::*set)(vb::Integer);
         bool storeOnClick;

@@ -1,5 +1,8 @@
 #include "pages/systems/frm01HeatType.h"
 
+#include "pages/frame/OptionGroup.h"
+
+#include "estimate/AnswerCodes.h"
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
@@ -14,8 +17,7 @@ namespace pages
 namespace
 {
 
-// HeatType is the option index.
-constexpr int kGas = 0;
+constexpr int kHeatTypes[] = {estimate::kGasHeat, estimate::kElectricHeat, estimate::kGeothermalHeat};
 
 } // namespace
 
@@ -54,31 +56,21 @@ void frm01HeatType::Form_Activate()
     clsHomeData& home = HomeData();
     fraHeat->show();
     // A type outside the list selects nothing and leaves the air-conditioning question hidden.
-    const vb::Integer heat = home.HeatType();
-    if (heat >= 0 && heat <= 2) {
-        optHVAC[heat]->setChecked(true);
-        optHVAC[heat]->setFocus();
-        fraAC->setVisible(heat == kGas);
-    }
-    optAC[home.AC() ? 0 : 1]->setChecked(true);
+    const int heat = home.HeatType();
+    if (selectCode(optHVAC, kHeatTypes, heat, true)) fraAC->setVisible(heat == estimate::kGasHeat);
+    selectYesNo(optAC, home.AC());
 }
 
 void frm01HeatType::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
     clsHomeData& home = HomeData();
-    vb::Integer i = -1;
-    trap([&] { i = GetSelectedOption(optHVAC); });
-    if (i < 0) return;
-    trap([&] { home.setHeatType(i); });
-    if (i == kGas) {
+    const std::optional<int> heat = chosenCode(trap, optHVAC, kHeatTypes);
+    if (!heat) return;
+    trap([&] { home.setHeatType(*heat); });
+    if (*heat == estimate::kGasHeat) {
         fraAC->show();
-        vb::Integer ac = -1;
-        trap([&] { ac = GetSelectedOption(optAC); });
-        if (ac == 0)
-            trap([&] { home.setAC(true); });
-        else if (ac == 1)
-            trap([&] { home.setAC(false); });
+        storeYesNo(trap, optAC, [&](bool v) { home.setAC(v); });
     } else {
         // Only gas heat has air conditioning.
         trap([&] { home.setAC(false); });

@@ -1,5 +1,7 @@
 #include "pages/systems/frm01SewerType.h"
 
+#include "estimate/AnswerCodes.h"
+
 namespace pages
 {
 
@@ -13,6 +15,7 @@ const UtilityChoicePage::Design kDesign = {
     u"Select the type of sewer system you will use.",
     u"optSewer",
     {u"City Sewer", u"Septic System"},
+    {estimate::kCitySewer, estimate::kSepticSystem},
     &clsHomeData::SewerType,
     &clsHomeData::setSewerType,
     true,

@@ -1,5 +1,7 @@
 #include "pages/systems/frm01WaterType.h"
 
+#include "estimate/AnswerCodes.h"
+
 namespace pages
 {
 
@@ -13,6 +15,7 @@ const UtilityChoicePage::Design kDesign = {
     u"Select the water system you will install in the house.",
     u"optWater",
     {u"City Water", u"Well Water"},
+    {estimate::kCityWater, estimate::kWell},
     &clsHomeData::WaterType,
     &clsHomeData::setWaterType,
     false,

@@ -80,6 +80,11 @@ TEST_F(LayerCheck, FailsAnIncludeAgainstTheLayers)
          "controls may not include \"runtime/forms/MsgBox.h\""},
         {"runtime/vb/Trap.cpp", "#include <QWidget>",
          "runtime/vb may include Qt Core headers only, not <QWidget>"},
+        // A page topic builds on the shared page code, never on another topic's pages or bases.
+        {"pages/fireplace/frm01Fireplace02.cpp", "#include \"pages/interior/frm01GardenTub.h\"",
+         "pages/fireplace may not include \"pages/interior/frm01GardenTub.h\""},
+        {"pages/frame/QuestionPage.cpp", "#include \"pages/roof/RoofPage.h\"",
+         "pages/frame may not include \"pages/roof/RoofPage.h\""},
     };
     for (const Planted& c : cases) {
         SCOPED_TRACE(c.include);

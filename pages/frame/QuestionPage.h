@@ -1,8 +1,11 @@
 #pragma once
 
 #include "pages/frame/InterviewPage.h"
+#include "pages/frame/OptionGroup.h"
 
 #include <QList>
+
+#include <span>
 
 class clsHomeData;
 class QFrame;
@@ -35,29 +38,10 @@ protected:
 
     // Each option's Click runs the handler with the option's index.
     void onClicks(const QList<QRadioButton*>& options, const std::function<void(int)>& handler);
-
-    // Selects the option of a stored code in code (its Click runs) and gives it the focus when
-    // asked; a code outside the group selects nothing. Returns the option selected, if any.
-    static QRadioButton* selectOption(const QList<QRadioButton*>& options, int index, bool focus = false);
-    // A stored Yes/No answer: index 0 is Yes.
-    static QRadioButton* selectYesNo(const QList<QRadioButton*>& options, bool value, bool focus = false);
-
-    // The chosen index through the trap; -1 when none is chosen.
-    static vb::Integer selected(vb::Trap& trap, const QList<QRadioButton*>& options);
-    // Stores a Yes/No group: index 0 true, index 1 false, nothing when none is chosen.
-    template <typename Set>
-    static void storeYesNo(vb::Trap& trap, const QList<QRadioButton*>& options, Set set)
-    {
-        const vb::Integer index = selected(trap, options);
-        if (index == 0)
-            trap([&] { set(true); });
-        else if (index == 1)
-            trap([&] { set(false); });
-    }
 };
 
-// A page with one statement and one option group whose index is the stored code; a code outside
-// the group selects nothing and stays stored.
+// A page with one statement and one option group, each option standing for the code at its place
+// in codes; a code outside the group selects nothing and stays stored.
 class CodeOptionsPage : public QuestionPage
 {
     Q_OBJECT
@@ -71,10 +55,12 @@ public:
     QLabel* lbStatement = nullptr;
 
 protected:
-    // The statement at the statement column; the options one under another from optionsTop.
+    // The statement at the statement column; the options one under another from optionsTop,
+    // optionStep apart.
     CodeOptionsPage(const QString& className, const QString& title, const QString& statement,
                     int statementHeight, const QString& optionName, const QStringList& captions,
-                    int optionsTop, Member member);
+                    std::span<const int> codes, int optionsTop, Member member, int optionWidth = 3000,
+                    int optionStep = 540);
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -83,6 +69,7 @@ protected:
     QList<QRadioButton*> m_options;
 
 private:
+    std::span<const int> m_codes;
     Member m_member;
 };
 

@@ -1,4 +1,4 @@
-#include "pages/interior/QuestionPage.h"
+#include "pages/frame/QuestionPage.h"
 
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
@@ -42,34 +42,15 @@ void QuestionPage::onClicks(const QList<QRadioButton*>& options, const std::func
         onClick(options[i], [handler, i] { handler(i); });
 }
 
-QRadioButton* QuestionPage::selectOption(const QList<QRadioButton*>& options, int index, bool focus)
-{
-    if (index < 0 || index >= options.size()) return nullptr;
-    QRadioButton* option = options[index];
-    option->setChecked(true);
-    if (focus) option->setFocus();
-    return option;
-}
-
-QRadioButton* QuestionPage::selectYesNo(const QList<QRadioButton*>& options, bool value, bool focus)
-{
-    return selectOption(options, value ? 0 : 1, focus);
-}
-
-vb::Integer QuestionPage::selected(vb::Trap& trap, const QList<QRadioButton*>& options)
-{
-    vb::Integer index = -1;
-    trap([&] { index = GetSelectedOption(options); });
-    return index;
-}
-
 CodeOptionsPage::CodeOptionsPage(const QString& className, const QString& title, const QString& statement,
                                  int statementHeight, const QString& optionName, const QStringList& captions,
-                                 int optionsTop, Member member)
-    : QuestionPage(className, title), m_member(member)
+                                 std::span<const int> codes, int optionsTop, Member member, int optionWidth,
+                                 int optionStep)
+    : QuestionPage(className, title), m_codes(codes), m_member(member)
 {
     lbStatement = addLabel(QStringLiteral("lbStatement"), statement, kLeft, 960, kWidth, statementHeight);
-    m_options = addOptions(optionName, captions, nullptr, 2160, optionsTop, 3000, kOptionHeight, 0, 540);
+    m_options = addOptions(optionName, captions, nullptr, 2160, optionsTop, optionWidth, kOptionHeight, 0,
+                           optionStep);
     onClicks(m_options, [this](int) { CalcForm(); });
 }
 
@@ -85,14 +66,13 @@ void CodeOptionsPage::Form_Activate()
 {
     for (QRadioButton* option : m_options)
         option->show();
-    selectOption(m_options, (HomeData().*m_member.get)(), true);
+    selectCode(m_options, m_codes, (HomeData().*m_member.get)(), true);
 }
 
 void CodeOptionsPage::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
-    const vb::Integer index = selected(trap, m_options);
-    if (index >= 0) trap([&] { (HomeData().*m_member.set)(index); });
+    storeChosenCode(trap, m_options, m_codes, m_member.set);
 }
 
 } // namespace pages
