@@ -2,8 +2,8 @@
 # Fails on an #include of ours, quoted or in angle brackets, that points up the layers the README's
 # "Layout" section draws: pages and results -> shell -> estimate -> runtime. A runtime/ folder
 # includes only the folders its CMakeLists.txt links; controls/ uses runtime/vb and runtime/com
-# only, and the program never includes controls/. estimate/, runtime/vb and runtime/ado include
-# Qt Core headers only, so they build and run with no display.
+# only, and the program never includes controls/. estimate/, runtime/vb, runtime/files and
+# runtime/ado include Qt Core headers only, so they build and run with no display.
 # Usage: check-layers.sh [tree]   (the tree holding runtime/, controls/, ...; this repository's)
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -21,7 +21,7 @@ declare -A allowed=(
   [results]="runtime estimate shell pages/frame results"
   [app]="runtime estimate shell pages results app"
 )
-core_only="runtime/vb runtime/ado estimate"
+core_only="runtime/vb runtime/files runtime/ado estimate"
 
 # A runtime folder: itself and the runtime libraries its CMakeLists.txt links (runtime_report_print
 # belongs to runtime/report).

@@ -2,6 +2,7 @@
 
 #include "estimate/clsHomeData.h"
 #include "runtime/ado/Connection.h"
+#include "runtime/ado/DatabaseFiles.h"
 #include "runtime/ado/FileVfs.h"
 #include "runtime/ado/JournalFormat.h"
 #include "runtime/ado/Recordset.h"
@@ -10,7 +11,7 @@
 #include "runtime/forms/Forms.h"
 #include "runtime/forms/MsgBox.h"
 #include "runtime/vb/Conversions.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "runtime/vb/Trap.h"
 #include "runtime/vb/VbError.h"
 #include "shell/HouseFileDialogStart.h"
@@ -66,32 +67,6 @@ void UnloadCurrentForm()
     if (g_CurrentForm && !IsMainWindow(g_CurrentForm)) forms::Forms::unload(g_CurrentForm);
 }
 
-bool HasDatabaseHeader(const QString& path)
-{
-    return vb::ReadFileStart(path, 16) == QByteArrayLiteral("SQLite format 3\0");
-}
-
-// What SQLite reads or makes beside a database file.
-constexpr const char16_t* SideFileSuffixes[] = {u"-journal", u"-wal", u"-shm"};
-
-// A journal, log or shared-memory file beside the database that is not a plain file (SQLite
-// would wait on a FIFO there) or is a symbolic link, which SQLite never opens.
-bool HasSpecialSideFile(const QString& path)
-{
-    for (const char16_t* suffix : SideFileSuffixes) {
-        const QFileInfo side(ado::SideFilePath(path, suffix));
-        if (side.isSymLink() || (side.exists() && !vb::IsRegularFile(side.filePath()))) return true;
-    }
-    return false;
-}
-
-// A rollback journal that SQLite rolls back on the next open: a save that stopped midway.
-bool HasHotJournal(const QString& file)
-{
-    const QByteArray start = vb::ReadFileStart(ado::SideFilePath(file, u"-journal"), 1);
-    return !start.isEmpty() && start.front() != 0;
-}
-
 // Every Form_ID of a page list reads as an Integer.
 void CheckPageList(ado::Connection& cn, const QString& sql)
 {
@@ -102,58 +77,30 @@ void CheckPageList(ado::Connection& cn, const QString& sql)
         vb::CInt(rs.Field(u"Form_ID"_s));
 }
 
-// Whether opening the file recovers a journal or write-ahead log beside it (which writes).
-bool NeedsRecovery(const QString& file)
-{
-    return HasDatabaseHeader(file) &&
-           (HasHotJournal(file) || QFileInfo::exists(ado::SideFilePath(file, u"-wal")));
-}
-
-// Whether the file keeps a write-ahead log (its header's read version is 2), which opening
-// makes beside it.
-bool KeepsLog(const QString& file)
-{
-    const QByteArray header = vb::ReadFileStart(file, 20);
-    return HasDatabaseHeader(file) && header.size() == 20 && header[18] == 2;
-}
-
 // A private copy of a house file with the journal or write-ahead log beside it, so that what
 // SQLite recovers on opening happens to the copy. Empty when no copy could be made.
 QString CopyForCheck(const QString& path, const QTemporaryDir& scratch)
 {
     if (!scratch.isValid()) return {};
     const QString copy = scratch.filePath(u"check.tvm"_s);
-    for (const char16_t* suffix : {u"", u"-journal", u"-wal"}) {
-        const QString from = ado::SideFilePath(path, suffix);
-        if (!QFileInfo::exists(from)) continue;
-        const QString to = copy + QString::fromUtf16(suffix);
-        try {
-            // A journal or log as far as its records reach: recovery reads no further.
-            vb::CopyToNewFile(from, to, vb::CopyKind::Scratch, *suffix ? ado::ReachOf(from).length : -1);
-        } catch (const vb::VbError&) {
-            return {};
-        }
-        QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return copy;
+    return ado::CopyForRecovery(path, copy) ? copy : QString();
 }
 
 // The journal of a file, which a save writes beside it.
 QString JournalOf(const QString& file)
 {
-    return ado::SideFilePath(file, u"-journal");
+    return ado::SideFilePath(file, ado::JournalSuffix);
 }
 
-// Why the journal of a save that stopped cannot be rolled back, decided before anything is copied;
-// nothing when it is to be tried.
-std::optional<FileProblem> RecoveryRefusal(const QString& file)
+// Why the hot journal of a save that stopped cannot be rolled back, decided before anything is
+// copied; nothing when it is to be tried.
+std::optional<FileProblem> RecoveryRefusal(const QString& file, const QString& journal)
 {
-    if (!HasHotJournal(file)) return std::nullopt;
-    if (!(vb::IsWritableFile(file) && vb::IsWritableFolder(QFileInfo(file).absolutePath())))
-        return vb::IsOnReadOnlyDisk(file) ? FileProblem::NeedsWritableDisk : FileProblem::NeedsWriteAccess;
-    if (!vb::IsWritableFile(JournalOf(file))) return FileProblem::UnwritableJournal;
+    if (!(files::isWritableFile(file) && files::isWritableFolder(QFileInfo(file).absolutePath())))
+        return files::isOnReadOnlyDisk(file) ? FileProblem::NeedsWritableDisk : FileProblem::NeedsWriteAccess;
+    if (!files::isWritableFile(journal)) return FileProblem::UnwritableJournal;
     // A commit across several files, which this program never makes.
-    if (ado::ReachOf(JournalOf(file)).namesSuperJournal) return FileProblem::Damaged;
+    if (ado::ReachOf(journal).namesSuperJournal) return FileProblem::Damaged;
     return std::nullopt;
 }
 
@@ -161,8 +108,8 @@ std::optional<FileProblem> RecoveryRefusal(const QString& file)
 // folder the user may not write, a read-only disk.
 std::optional<FileProblem> LogProblem(const QString& file)
 {
-    if (!KeepsLog(file) || vb::IsWritableFolder(QFileInfo(file).absolutePath())) return std::nullopt;
-    return vb::IsOnReadOnlyDisk(file) ? FileProblem::LogNeedsWritableDisk : FileProblem::LogNeedsWriteAccess;
+    if (!ado::KeepsLog(file) || files::isWritableFolder(QFileInfo(file).absolutePath())) return std::nullopt;
+    return files::isOnReadOnlyDisk(file) ? FileProblem::LogNeedsWritableDisk : FileProblem::LogNeedsWriteAccess;
 }
 
 QString FileErrorTitle()
@@ -368,7 +315,7 @@ void ReportFailedSave(const QString& path, SaveFailure failure, const QString& o
     if (named.isEmpty() && failure == SaveFailure::ForeignSideFile) named = ado::ForeignSideFile(path);
     if (named.isEmpty() &&
         (failure == SaveFailure::UnwritableJournal || failure == SaveFailure::DamagedJournal))
-        named = JournalOf(vb::ResolveLinks(path));
+        named = JournalOf(files::resolveLinks(path));
     vb::Trap::silent()([&] {
         forms::MsgBox(u"Your house could not be saved to this file:"_s + CrLf() + path + CrLf() + CrLf() +
                           CauseOf(failure, path, named) + u' ' + AdviceAfter(failure),
@@ -387,12 +334,12 @@ SaveFailure FailureOf(const vb::VbError& error, const QString& file, bool replac
     if (!QFileInfo(info.absolutePath()).isDir()) return SaveFailure::Gone;
     if (error.number() == vb::ErrDiskFull) return SaveFailure::DiskFull;
     if (error.number() == vb::ErrLocked) return SaveFailure::Busy;
-    if (info.exists() && !vb::IsRegularFile(file)) return SaveFailure::NotAFile;
-    if (error.number() == vb::ErrNoSuchFile && !vb::IsRegularFile(TemplatePath()))
+    if (info.exists() && !files::isRegularFile(file)) return SaveFailure::NotAFile;
+    if (error.number() == vb::ErrNoSuchFile && !files::isRegularFile(TemplatePath()))
         return SaveFailure::NoTemplate;
-    if (vb::IsOnReadOnlyDisk(file)) return SaveFailure::ReadOnlyDisk;
-    if (replacing && !vb::MayReplaceInFolder(file)) return SaveFailure::NoReplace;
-    if (!vb::IsWritableFolder(info.absolutePath()) || !vb::IsWritableFile(file))
+    if (files::isOnReadOnlyDisk(file)) return SaveFailure::ReadOnlyDisk;
+    if (replacing && !files::mayReplaceInFolder(file)) return SaveFailure::NoReplace;
+    if (!files::isWritableFolder(info.absolutePath()) || !files::isWritableFile(file))
         return SaveFailure::NoPermission;
     return SaveFailure::Other;
 }
@@ -482,17 +429,11 @@ void WriteEstimateInto(ado::Connection& cn)
     });
 }
 
-void RemoveJournals(const QString& path)
-{
-    for (const char16_t* suffix : SideFileSuffixes)
-        QFile::remove(ado::SideFilePath(path, suffix));
-}
-
 // Builds the whole estimate into a fresh copy of the template beside file, which the complete
 // copy replaces; throws, leaving the file as it was, when it cannot.
 void BuildEstimateInto(const QString& file)
 {
-    vb::TemporaryFile temporary(file);
+    files::TemporaryFile temporary(file, ado::DatabaseFamily());
     temporary.copyFrom(TemplatePath());
     {
         ado::Connection copy;
@@ -512,7 +453,7 @@ void BuildEstimateInto(const QString& file)
 bool SaveCopyAs(const QString& name, const QString& file, bool isOpenFile)
 {
     try {
-        if (!vb::IsWritableFile(file) || QFileInfo(file).isDir()) throw vb::VbError::pathFileAccess();
+        if (!files::isWritableFile(file) || QFileInfo(file).isDir()) throw vb::VbError::pathFileAccess();
         // The new file is the user's: another user's journal or log beside it would keep it
         // from opening, or be put into it.
         if (const QString side = ado::ForeignSideFile(file, ::geteuid()); !side.isEmpty()) {
@@ -526,7 +467,7 @@ bool SaveCopyAs(const QString& name, const QString& file, bool isOpenFile)
     }
     // A journal or log of the file that was replaced must never be applied to the new one.
     if (isOpenFile) vb::Trap::silent()([] { Need(g_cnHouse).Close(); });
-    RemoveJournals(file);
+    ado::RemoveSideFiles(file);
     return OpenHomeDatabaseFile(name, true);
 }
 
@@ -554,7 +495,7 @@ bool SaveIntoHouseFile(const QString& name, const QString& file)
 bool SaveAs(const QString& name)
 {
     QString refusedLink;
-    const QString file = vb::ResolveLinks(name, &refusedLink);
+    const QString file = files::resolveLinks(name, &refusedLink);
     if (!refusedLink.isEmpty()) {
         ReportFailedSave(name, SaveFailure::ProtectedLink, refusedLink);
         return false;
@@ -621,28 +562,28 @@ FileCheck ProblemOpening(const vb::VbError& e, const QString& path)
     }
     if (e.number() == vb::ErrUnwritableJournal) {
         check.problem = FileProblem::UnwritableJournal;
-        check.sideFile = JournalOf(vb::ResolveLinks(path));
+        check.sideFile = JournalOf(files::resolveLinks(path));
         return check;
     }
-    switch (vb::ReachOf(path)) {
-    case vb::Reach::LinkLoop:
+    switch (files::reachOf(path)) {
+    case files::Reach::LinkLoop:
         check.problem = FileProblem::LinkLoop;
         return check;
-    case vb::Reach::NoPermission:
+    case files::Reach::NoPermission:
         check.problem = FileProblem::Unreadable;
         return check;
-    case vb::Reach::Readable:
-    case vb::Reach::Missing:
+    case files::Reach::Readable:
+    case files::Reach::Missing:
         break;
     }
     const QFileInfo info(path);
     if (!info.isFile() || !info.isReadable()) {
         check.problem = FileProblem::Unopenable;
         check.error = e;
-    } else if (const std::optional<FileProblem> log = LogProblem(vb::ResolveLinks(path))) {
+    } else if (const std::optional<FileProblem> log = LogProblem(files::resolveLinks(path))) {
         check.problem = *log;
     } else {
-        check.problem = HasDatabaseHeader(path) ? FileProblem::Damaged : FileProblem::NotHouseFile;
+        check.problem = ado::HasDatabaseHeader(path) ? FileProblem::Damaged : FileProblem::NotHouseFile;
     }
     return check;
 }
@@ -655,7 +596,7 @@ namespace shell_internal
 FileCheck CheckHouseFile(const QString& path)
 {
     FileCheck check;
-    const QString file = vb::ResolveLinks(path, &check.link);
+    const QString file = files::resolveLinks(path, &check.link);
     if (!check.link.isEmpty()) {
         check.problem = FileProblem::ProtectedLink;
         return check;
@@ -666,19 +607,30 @@ FileCheck CheckHouseFile(const QString& path)
     }
     // A FIFO, socket, device or folder under the name is never opened: reading it could wait for
     // good.
-    if (QFileInfo::exists(path) && !vb::IsRegularFile(path)) {
+    if (QFileInfo::exists(path) && !files::isRegularFile(path)) {
         check.problem = QFileInfo(path).isDir() ? FileProblem::Folder : FileProblem::NotHouseFile;
         return check;
     }
     // Another user's journal or log is never applied, to the file nor to a copy of it.
-    check.sideFile = ado::ForeignSideFile(file);
-    if (!check.sideFile.isEmpty()) {
+    const ado::SideFiles beside = ado::WhatLiesBeside(file);
+    switch (beside.what) {
+    case ado::Beside::ForeignSideFile:
         check.problem = FileProblem::ForeignSideFile;
+        check.sideFile = beside.file;
         return check;
-    }
-    if (HasSpecialSideFile(file)) {
+    case ado::Beside::SpecialSideFile:
         check.problem = FileProblem::Damaged;
         return check;
+    case ado::Beside::HotJournal:
+        if (const std::optional<FileProblem> refusal = RecoveryRefusal(file, beside.file)) {
+            check.problem = *refusal;
+            if (*refusal == FileProblem::UnwritableJournal) check.sideFile = beside.file;
+            return check;
+        }
+        break;
+    case ado::Beside::Log:
+    case ado::Beside::Nothing:
+        break;
     }
     ado::Connection cn;
     std::optional<QTemporaryDir> scratch;
@@ -687,12 +639,7 @@ FileCheck CheckHouseFile(const QString& path)
         // copy; without one, the file itself is only read, where it lies (a file that keeps a
         // log as it lies, so that no log is made beside it).
         QString copy;
-        if (NeedsRecovery(file)) {
-            if (const std::optional<FileProblem> refusal = RecoveryRefusal(file)) {
-                check.problem = *refusal;
-                if (*refusal == FileProblem::UnwritableJournal) check.sideFile = JournalOf(file);
-                return check;
-            }
+        if (beside.what == ado::Beside::HotJournal || beside.what == ado::Beside::Log) {
             scratch.emplace();
             copy = CopyForCheck(file, *scratch);
             if (copy.isEmpty()) {
@@ -703,7 +650,7 @@ FileCheck CheckHouseFile(const QString& path)
         if (!copy.isEmpty())
             cn.Open(copy);
         else
-            cn.Open(path, KeepsLog(file) ? ado::OpenMode::Immutable : ado::OpenMode::ReadOnly);
+            cn.Open(path, ado::KeepsLog(file) ? ado::OpenMode::Immutable : ado::OpenMode::ReadOnly);
     } catch (const vb::VbError& e) {
         return ProblemOpening(e, path);
     }
@@ -838,7 +785,7 @@ bool IsUntitled()
 bool UntitledInProgramFolder()
 {
     const QString folder = forms::App::Path();
-    return QFileInfo::exists(folder + QStringLiteral("/" TAVIMOOR_BUILD_TREE_MARK)) && vb::IsWritableFolder(folder);
+    return QFileInfo::exists(folder + QStringLiteral("/" TAVIMOOR_BUILD_TREE_MARK)) && files::isWritableFolder(folder);
 }
 
 QString WorkingCopyPath()
@@ -930,7 +877,7 @@ bool OpenHouseFile(const QString& FilePath, const FileCheck* check)
     g_HouseFilePath = FilePath;
     ForgetKeptEstimate();
     // What a save that was killed left beside the file goes.
-    vb::Trap::silent()([&] { vb::RemoveLeftoverTemporaries(vb::ResolveLinks(FilePath)); });
+    vb::Trap::silent()([&] { files::removeLeftoverTemporaries(files::resolveLinks(FilePath), ado::DatabaseFamily()); });
 
     if (IsWorkingCopyName(FilePath)) {
         trap([&] { SetMainCaption(forms::App::Title()); });
@@ -1045,7 +992,7 @@ std::optional<SaveFailure> MakeWorkingCopy(const QString& path)
         QString folder = QFileInfo(path).absolutePath();
         while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
             folder = QFileInfo(folder).absolutePath();
-        return QFileInfo(folder).isDir() && !vb::IsWritableFolder(folder) ? SaveFailure::NoPermission
+        return QFileInfo(folder).isDir() && !files::isWritableFolder(folder) ? SaveFailure::NoPermission
                                                                           : SaveFailure::Other;
     }
 }
@@ -1073,10 +1020,10 @@ void ReportNoWorkingCopy(const QString& path, SaveFailure failure, const QString
 void shell_internal::CopyTemplateAsWorkingCopy(const QString& templateFile, const QString& workingCopy)
 {
     // A journal or log an earlier estimate left there would be put into the fresh copy.
-    RemoveJournals(workingCopy);
+    ado::RemoveSideFiles(workingCopy);
     QFile::remove(KeptMark(workingCopy));
     // A scratch copy: every start and File > New make it afresh, so it need not wait for the disk.
-    vb::FileCopy(templateFile, workingCopy, vb::CopyKind::Scratch);
+    files::copyFile(templateFile, workingCopy, ado::DatabaseFamily(), files::CopyKind::Scratch);
 }
 
 bool shell_internal::OpenNewWorkingCopy(const QString& workingCopy, bool atStart)
@@ -1178,7 +1125,7 @@ QString KeepEstimateInWorkingCopy()
             kept = WorkingCopyPath();
             BuildEstimateInto(kept);
             // A journal left by an earlier copy must never be applied to this one.
-            RemoveJournals(kept);
+            ado::RemoveSideFiles(kept);
         }
     } catch (...) {
         return {};
