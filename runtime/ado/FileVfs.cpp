@@ -522,7 +522,7 @@ QString ForeignSideFile(const QString& name, std::optional<uid_t> owner)
     for (const char* suffix : SideSuffixes) {
         const QString side = SideFilePath(database, suffix);
         // The shared memory of a log is used only with the log.
-        if (suffix == SharedMemorySuffix && !QFileInfo::exists(SideFilePath(database, LogSuffix)))
+        if (std::strcmp(suffix, SharedMemorySuffix) == 0 && !QFileInfo::exists(SideFilePath(database, LogSuffix)))
             continue;
         if (!sideFileAllowed(QFile::encodeName(side).constData(), st.st_uid)) return side;
     }
