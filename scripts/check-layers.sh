@@ -4,8 +4,8 @@
 # (pages/<topic>) includes its own headers and the shared page code in pages/frame only; the
 # registration (pages/registerPages.*) includes every page. A runtime/ folder
 # includes only the folders its CMakeLists.txt links; controls/ uses runtime/vb and runtime/com
-# only, and the program never includes controls/. estimate/, runtime/vb and runtime/ado include
-# Qt Core headers only, so they build and run with no display.
+# only, and the program never includes controls/. estimate/, runtime/vb, runtime/files and
+# runtime/ado include Qt Core headers only, so they build and run with no display.
 # Usage: check-layers.sh [tree]   (the tree holding runtime/, controls/, ...; this repository's)
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -23,7 +23,7 @@ declare -A allowed=(
   [results]="runtime estimate shell pages/frame results"
   [app]="runtime estimate shell pages results app"
 )
-core_only="runtime/vb runtime/ado estimate"
+core_only="runtime/vb runtime/files runtime/ado estimate"
 
 # A page topic folder: itself and the shared page code, never another topic.
 for dir in pages/*/; do

@@ -2,7 +2,7 @@
 
 #include "runtime/forms/App.h"
 #include "runtime/forms/CommonDialog.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "shell/ShellInternal.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basHouseFiles.h"
@@ -62,7 +62,7 @@ QString PrintFileRefusal(const QString& file)
     QString why;
     if (shell_internal::IsProgramFile(file))
         why = u"This file is part of "_s + forms::App::Title() + u" itself"_s;
-    else if (!g_HouseFilePath.isEmpty() && vb::IsSameFile(file, g_HouseFilePath))
+    else if (!g_HouseFilePath.isEmpty() && files::isSameFile(file, g_HouseFilePath))
         why = u"This is the house file you have open"_s;
     if (why.isEmpty()) return {};
     return why + u", so the report is not written over it:\r\n"_s + file +

@@ -44,7 +44,8 @@ inline const QString& Provider()
     return provider;
 }
 
-// With the house-file code in basHouseFiles.cpp.
+// With the house-file code: the checks in HouseFileCheck.cpp, the saves in HouseFileSave.cpp,
+// the working copy in WorkingCopy.cpp.
 // What is wrong with a file offered for opening.
 enum class FileProblem {
     None,

@@ -11,7 +11,7 @@
 #include "runtime/report/PrintLibrary.h"
 #include "runtime/sheet/ChartLibrary.h"
 #include "runtime/vb/Conversions.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "runtime/vb/Trap.h"
 #include "runtime/vb/VbError.h"
 #include "shell/PageWindows.h"
@@ -307,7 +307,7 @@ bool IsProgramFile(const QString& path)
         folder + QLatin1StringView(sheet::ChartLibraryName),
     };
     return std::any_of(std::begin(files), std::end(files),
-                       [&](const QString& file) { return vb::IsSameFile(path, file); });
+                       [&](const QString& file) { return files::isSameFile(path, file); });
 }
 
 } // namespace shell_internal

@@ -3,7 +3,7 @@
 #include "runtime/ado/EngineError.h"
 #include "runtime/ado/FaultVfs.h"
 #include "runtime/ado/FileVfs.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "runtime/vb/VbError.h"
 
 #include <QFile>
@@ -70,7 +70,7 @@ void Connection::Open(const QString& path, OpenMode mode)
 
     // A file the seam marks read-only opens as SQLite opens a write-protected file.
     const bool immutable = mode == OpenMode::Immutable;
-    const bool readOnly = immutable || mode == OpenMode::ReadOnly || !vb::IsWritableFile(file);
+    const bool readOnly = immutable || mode == OpenMode::ReadOnly || !files::isWritableFile(file);
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | (immutable ? SQLITE_OPEN_URI : 0);
     // Writes that a test makes fail go through the file system that fails them.
     const char* vfs = faultVfsWanted(file) ? faultVfsName() : fileVfsName();

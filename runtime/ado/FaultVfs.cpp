@@ -2,7 +2,7 @@
 
 #include "runtime/ado/FileVfs.h"
 #include "runtime/ado/WrappedVfs.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -43,14 +43,14 @@ QString seamPath(const char* name)
     return QFileInfo(path.left(slash)).canonicalFilePath() + path.mid(slash);
 }
 
-vb::FileWriteFault* faultOf(sqlite3_file* f)
+files::FileWriteFault* faultOf(sqlite3_file* f)
 {
-    return vb::FileWriteFault::at(seamPath(reinterpret_cast<FaultFile*>(f)->path));
+    return files::FileWriteFault::at(seamPath(reinterpret_cast<FaultFile*>(f)->path));
 }
 
 int xWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off)
 {
-    vb::FileWriteFault* fault = faultOf(f);
+    files::FileWriteFault* fault = faultOf(f);
     if (fault) {
         const int room = int(std::min<int64_t>(fault->room(), n));
         if (!fault->take(n)) {
@@ -133,7 +133,7 @@ const char* faultVfsName()
 
 bool faultVfsWanted(const QString& file)
 {
-    return vb::FileWriteFault::at(file) || WriteEndSeam::at(file);
+    return files::FileWriteFault::at(file) || WriteEndSeam::at(file);
 }
 
 WriteEndSeam::WriteEndSeam(const QString& file, std::function<void()> work)

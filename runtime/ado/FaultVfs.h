@@ -4,7 +4,7 @@
 
 #include <functional>
 
-// The SQLite file system that honours vb::FileWriteFault and WriteEndSeam: writes to a file
+// The SQLite file system that honours files::FileWriteFault and WriteEndSeam: writes to a file
 // under a fault fail as on a full disk. Connections use it only while a seam applies to their
 // file.
 namespace ado

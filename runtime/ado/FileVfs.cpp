@@ -1,5 +1,6 @@
 #include "runtime/ado/FileVfs.h"
 
+#include "runtime/ado/DatabaseFiles.h"
 #include "runtime/ado/JournalFormat.h"
 #include "runtime/ado/WrappedVfs.h"
 
@@ -30,8 +31,6 @@ namespace
 
 // Our own file control: the descriptor behind a file, into an int.
 constexpr int DescriptorControl = 0x54564d01;
-
-constexpr const char* SideSuffixes[] = {"-journal", "-wal", "-shm"};
 
 // A last part of a path that is longer than a name may be (a side file of a long name) gets
 // the start of it, a digest of the whole and its side-file suffix with a full stop for its
@@ -75,7 +74,6 @@ public:
         }
         m_name = QByteArray(4, '\0') + path + QByteArray(4, '\0');
         m_changed = path != name;
-        m_fitted = !path.endsWith(QByteArray(name).mid(QByteArray(name).lastIndexOf('/') + 1));
     }
     ~SystemName()
     {
@@ -90,14 +88,10 @@ public:
         return m_changed ? m_name.constData() + 4 : original;
     }
 
-    // Whether the last part of the name was shortened.
-    bool fitted() const { return m_fitted; }
-
 private:
     QByteArray m_name;
     int m_folder = -1;
     bool m_changed = false;
-    bool m_fitted = false;
 };
 
 // A side file holds what its database holds: where its group is not the database's (a folder
@@ -112,24 +106,18 @@ void keepFromOtherGroup(int fd, const struct stat& database)
 // Makes a side file, private until it has the owner and group of its database (as far as they
 // may be handed on), then with the database's permissions. SQLite's own file system makes it
 // with the permissions alone, open to the group it happens to get.
-void makeSideFile(const char* systemName, const char* name, int longest)
+void makeSideFile(const char* systemName, const struct stat& database)
 {
-    QByteArray database(name);
-    for (const char* s : SideSuffixes)
-        if (database.endsWith(s)) database.chop(qsizetype(std::strlen(s)));
-    const SystemName systemDatabase(database.constData(), longest);
-    struct stat st;
-    if (::stat(systemDatabase.name(database.constData()), &st) != 0) return;
     const int fd = ::open(systemName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return;
     struct stat made;
     if (::fstat(fd, &made) == 0 && made.st_size == 0) {
         // As SQLite does: the owner only where it may be handed on; the group where it may.
-        if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, uid_t(-1), st.st_gid) != 0) {
+        if (::fchown(fd, database.st_uid, database.st_gid) != 0 && ::fchown(fd, uid_t(-1), database.st_gid) != 0) {
             // Neither may be handed on: the group is kept out below.
         }
-        ::fchmod(fd, st.st_mode & 0777);
-        keepFromOtherGroup(fd, st);
+        ::fchmod(fd, database.st_mode & 0777);
+        keepFromOtherGroup(fd, database);
     }
     ::close(fd);
 }
@@ -292,7 +280,7 @@ bool sideFilesAllowed(sqlite3_filename name, const char* systemName, int flags, 
 {
     if (!sideFileAllowed(systemName, owner, before)) return false;
     if (!(flags & SQLITE_OPEN_WAL)) return true;
-    const QByteArray memory = QByteArray(sqlite3_filename_database(name)) + "-shm";
+    const QByteArray memory = QByteArray(sqlite3_filename_database(name)) + SharedMemorySuffix;
     const SystemName systemMemory(memory.constData(), longest);
     return sideFileAllowed(systemMemory.name(memory.constData()), owner);
 }
@@ -350,7 +338,7 @@ int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* f, int flags, i
     }
     // A new side file (or an empty one left) is made ready here, with the database's owner and
     // group: SQLite's own file system cannot read the database's name off a shortened name.
-    if (sideFile && (flags & SQLITE_OPEN_CREATE)) makeSideFile(file->name->name(name), name, longest);
+    if (database && (flags & SQLITE_OPEN_CREATE)) makeSideFile(file->name->name(name), *database);
     int opened = 0;
     int rc = base(vfs)->xOpen(base(vfs), file->name->name(name), file->file.real, flags, &opened);
     if (outFlags) *outFlags = opened;
@@ -456,7 +444,7 @@ int longFullPathname(const char* name, int n, char* out)
             continue;
         }
         // Room for the longest side-file suffix too.
-        if (file.size() + 8 >= n) {
+        if (file.size() + LongestSideSuffix >= n) {
             const int held = heldFolder(realFolder);
             if (held < 0) return SQLITE_CANTOPEN;
             file = "/proc/self/fd/" + QByteArray::number(held) + '/' + path.mid(slash + 1);
@@ -471,9 +459,9 @@ int longFullPathname(const char* name, int n, char* out)
 int xFullPathname(sqlite3_vfs* vfs, const char* name, int n, char* out)
 {
     // Room for the longest side-file suffix inside SQLite's own file system.
-    if (int(std::strlen(name)) + 8 < base(vfs)->mxPathname) {
+    if (int(std::strlen(name)) + LongestSideSuffix < base(vfs)->mxPathname) {
         const int rc = base(vfs)->xFullPathname(base(vfs), name, n, out);
-        if ((rc == SQLITE_OK || rc == SQLITE_OK_SYMLINK) && int(std::strlen(out)) + 8 < n) return rc;
+        if ((rc == SQLITE_OK || rc == SQLITE_OK_SYMLINK) && int(std::strlen(out)) + LongestSideSuffix < n) return rc;
     }
     return longFullPathname(name, n, out);
 }
@@ -501,7 +489,7 @@ const char* fileVfsName()
     return registered()->zName;
 }
 
-QString SideFilePath(const QString& database, QStringView suffix)
+QString SideFilePath(const QString& database, QAnyStringView suffix)
 {
     return QFile::decodeName(fitPath(QFile::encodeName(database) + QFile::encodeName(suffix.toString())));
 }
@@ -532,9 +520,9 @@ QString ForeignSideFile(const QString& name, std::optional<uid_t> owner)
     else if (::stat(QFile::encodeName(database).constData(), &st) != 0)
         return {};
     for (const char* suffix : SideSuffixes) {
-        const QString side = SideFilePath(database, QString::fromLatin1(suffix));
+        const QString side = SideFilePath(database, suffix);
         // The shared memory of a log is used only with the log.
-        if (std::strcmp(suffix, "-shm") == 0 && !QFileInfo::exists(SideFilePath(database, u"-wal")))
+        if (std::strcmp(suffix, SharedMemorySuffix) == 0 && !QFileInfo::exists(SideFilePath(database, LogSuffix)))
             continue;
         if (!sideFileAllowed(QFile::encodeName(side).constData(), st.st_uid)) return side;
     }

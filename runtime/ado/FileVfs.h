@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
+#include <QAnyStringView>
 
 #include <optional>
 
@@ -19,10 +19,10 @@ namespace ado
 
 // The registered name of that file system.
 const char* fileVfsName();
-// The name under which SQLite keeps a side file (suffix "-journal", "-wal", "-shm") of a
-// database: the database's name and the suffix, shortened with a digest of it where it would be
-// longer than a name may be.
-QString SideFilePath(const QString& database, QStringView suffix);
+// The name under which SQLite keeps a side file of a database (its suffix one of
+// DatabaseFiles.h): the database's name and the suffix, shortened with a digest of it where it
+// would be longer than a name may be.
+QString SideFilePath(const QString& database, QAnyStringView suffix);
 // Journals and logs: SQLite applies a journal or write-ahead log beside a database only where it
 // is the user's own or the database owner's; another user's is never opened, and what reads or
 // writes the database then fails.

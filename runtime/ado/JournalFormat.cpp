@@ -16,10 +16,6 @@ namespace ado
 namespace
 {
 
-// The start of a journal's header and the end of a super-journal record.
-constexpr unsigned char JournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-// A log's first word; the lowest bit gives the byte order of its checksums.
-constexpr quint32 LogMagic = 0x377f0682;
 constexpr qint64 LogHeaderSize = 32;
 constexpr qint64 LogFrameHeaderSize = 24;
 // SQLite reads no journal shorter than the sector of the database's disk, at most this large.

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
 // What SQLite reads of a rollback journal or write-ahead log when it recovers a database from it.
 namespace ado
 {
+
+// The start of a journal's header, and the end of a super-journal record.
+inline constexpr char JournalMagic[8] = {'\xd9', '\xd5', '\x05', '\xf9', '\x20', '\xa1', '\x63', '\xd7'};
+// A log's first word, big-endian; the lowest bit gives the byte order of its checksums.
+inline constexpr quint32 LogMagic = 0x377f0682;
 
 // Reads up to `count` bytes at `offset` into `out`; the number read, fewer at the end of the file.
 using ReadAt = std::function<qint64(qint64 offset, char* out, qint64 count)>;

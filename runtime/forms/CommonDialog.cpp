@@ -1,7 +1,7 @@
 #include "runtime/forms/CommonDialog.h"
 
 #include "runtime/forms/MsgBox.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "runtime/vb/VbError.h"
 
 #include <QFile>
@@ -86,7 +86,7 @@ public:
 
 QString ReplaceQuestion(const QString& path)
 {
-    const QString file = vb::ResolveLinks(path);
+    const QString file = files::resolveLinks(path);
     const QString exists =
         QFileInfo(path).isSymLink() && file != path
             ? path + QStringLiteral(" is a link to ") + file + QStringLiteral(", which already exists.")

@@ -3,7 +3,7 @@
 #include "runtime/ado/FileVfs.h"
 #include "runtime/ado/JournalFormat.h"
 #include "runtime/vb/Conversions.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "runtime/vb/VbError.h"
 #include "tests/support/SideFiles.h"
 
@@ -724,7 +724,7 @@ TEST_F(RecordsetTest, ConnectionKnowsTheFileItHasOpenAfterItsNameIsReplaced)
 TEST_F(RecordsetTest, FullDiskIsErrorDiskFull)
 {
     cn.Close();
-    vb::FileWriteFault fault(dir.path(), vb::FileWriteFault::DiskFull, 0);
+    files::FileWriteFault fault(dir.path(), files::FileWriteFault::DiskFull, 0);
     cn.Open(path);
     auto rs = detached(QStringLiteral("Select * from [Form Stack]"));
     rs->AddNew();

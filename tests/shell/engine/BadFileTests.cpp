@@ -4,7 +4,7 @@
 #include "runtime/ado/FileVfs.h"
 #include "runtime/forms/Forms.h"
 #include "runtime/vb/Conversions.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basHouseFiles.h"
 #include "shell/frmMain.h"
@@ -496,11 +496,11 @@ TEST_F(BadHouseFiles, HalfSavedFileWithoutWriteAccessIsSaidAsSuch)
             const QByteArray file = contents(path);
             const QByteArray journal = contents(journalPath);
             const QString locked = qstrcmp(without, "the file") == 0 ? path : QFileInfo(path).absolutePath();
-            std::optional<vb::FileWriteFault> fault;
+            std::optional<files::FileWriteFault> fault;
             if (qstrcmp(without, "nothing") != 0) {
                 ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
                 // Root ignores the mode bits.
-                fault.emplace(locked, vb::FileWriteFault::ReadOnly);
+                fault.emplace(locked, files::FileWriteFault::ReadOnly);
             }
 
             start(path);
@@ -539,7 +539,7 @@ TEST_F(BadHouseFiles, HalfSavedFileWithoutRoomForItsCopyIsSaidAsSuch)
     ASSERT_TRUE(QDir().mkdir(scratch));
     {
         const TemporaryFolderAt temporary(scratch);
-        vb::FileWriteFault full(scratch, vb::FileWriteFault::DiskFull);
+        files::FileWriteFault full(scratch, files::FileWriteFault::DiskFull);
         start(path);
     }
     EXPECT_EQ(prompts(), QStringList({u"This house file was being saved when a program stopped. Putting it right "
@@ -603,18 +603,18 @@ TEST_F(FailedSaves, SaveAsThatFailsLeavesTheTargetAndNoStrayFile)
     struct Case {
         const char* name;
         bool targetExists;
-        vb::FileWriteFault::Kind kind;
+        files::FileWriteFault::Kind kind;
         int64_t room;
         bool onFolder;
         SaveCause cause;
     };
     const Case cases[] = {
-        {"disk full in the middle of the copy over a file", true, vb::FileWriteFault::DiskFull, 8192, true,
+        {"disk full in the middle of the copy over a file", true, files::FileWriteFault::DiskFull, 8192, true,
          SaveCause::DiskFull},
-        {"disk full in the middle of the copy to a new name", false, vb::FileWriteFault::DiskFull, 8192, true,
+        {"disk full in the middle of the copy to a new name", false, files::FileWriteFault::DiskFull, 8192, true,
          SaveCause::DiskFull},
-        {"read-only target", true, vb::FileWriteFault::ReadOnly, 0, false, SaveCause::NoPermission},
-        {"read-only folder", false, vb::FileWriteFault::ReadOnly, 0, true, SaveCause::NoPermission},
+        {"read-only target", true, files::FileWriteFault::ReadOnly, 0, false, SaveCause::NoPermission},
+        {"read-only folder", false, files::FileWriteFault::ReadOnly, 0, true, SaveCause::NoPermission},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -630,7 +630,7 @@ TEST_F(FailedSaves, SaveAsThatFailsLeavesTheTargetAndNoStrayFile)
         const QStringList files = folderFiles();
 
         {
-            vb::FileWriteFault fault(c.onFolder ? folder() : target, c.kind, c.room);
+            files::FileWriteFault fault(c.onFolder ? folder() : target, c.kind, c.room);
             dialogs->choose(target);
             FileSaveAs();
         }
@@ -679,7 +679,7 @@ TEST_F(FailedSaves, SaveAsThatFailsWhileWritingTheCopyKeepsEveryChangeForTheNext
     const QStringList files = folderFiles();
     {
         // Room for the copy, not for what is then written into it.
-        vb::FileWriteFault fault(folder(), vb::FileWriteFault::DiskFull, QFileInfo(goodFile()).size() + 100);
+        files::FileWriteFault fault(folder(), files::FileWriteFault::DiskFull, QFileInfo(goodFile()).size() + 100);
         dialogs->choose(target);
         FileSaveAs();
     }
@@ -697,7 +697,7 @@ TEST_F(FailedSaves, SaveAsThatFailsWhileWritingTheCopyKeepsEveryChangeForTheNext
 TEST_F(FailedSaves, ReadOnlyFileStopsExitNewAndOpen)
 {
     makeHouseFile(u"Good.tvm"_s);
-    vb::FileWriteFault fault(goodFile(), vb::FileWriteFault::ReadOnly);
+    files::FileWriteFault fault(goodFile(), files::FileWriteFault::ReadOnly);
     start(goodFile());
     go(10);
     g_HomeData->setNumBedrooms(6);
@@ -739,7 +739,7 @@ TEST_F(FailedSaves, UntitledSaveThatFailsStopsExit)
     boxes->clear();
     const QString target = folder() + u"/New House.tvm"_s;
     {
-        vb::FileWriteFault fault(folder(), vb::FileWriteFault::DiskFull, 4096);
+        files::FileWriteFault fault(folder(), files::FileWriteFault::DiskFull, 4096);
         boxes->answer(forms::vbYes);
         dialogs->choose(target);
         EXPECT_FALSE(FileClose());
@@ -757,7 +757,7 @@ TEST_F(FailedSaves, SaveAfterAStartOnAFullDiskNamesTheFile)
 {
     const QString target = folder() + u"/New House.tvm"_s;
     {
-        vb::FileWriteFault fault(folder(), vb::FileWriteFault::DiskFull, 0);
+        files::FileWriteFault fault(folder(), files::FileWriteFault::DiskFull, 0);
         start();
         EXPECT_FALSE(QFileInfo::exists(folder() + u"/~092891.tmp"_s));
         boxes->clear();
@@ -784,7 +784,7 @@ TEST_F(FailedSaves, InPlaceSaveThatFailsPartWayKeepsTheFileWhole)
         const QByteArray before = contents(goodFile());
         bool saved = false;
         {
-            vb::FileWriteFault fault(folder(), vb::FileWriteFault::DiskFull, room);
+            files::FileWriteFault fault(folder(), files::FileWriteFault::DiskFull, room);
             start(goodFile());
             go(10);
             g_HomeData->setNumBedrooms(6);

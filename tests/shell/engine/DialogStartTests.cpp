@@ -1,6 +1,6 @@
 #include "tests/shell/engine/EngineFixture.h"
 
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basHouseFiles.h"
 
@@ -112,7 +112,7 @@ TEST_P(ReadOnlyDialogStart, UntitledEstimateStartsInDocumentsOrHome)
         ASSERT_TRUE(QDir(home.path()).mkdir(u"Documents"_s));
     }
     ReadOnlyProgramFolder readOnly(folder(), home.path());
-    if (vb::IsWritableFolder(folder())) GTEST_SKIP() << "the folder stays writable for this user";
+    if (files::isWritableFolder(folder())) GTEST_SKIP() << "the folder stays writable for this user";
     start();
     ASSERT_NE(g_HouseFilePath, folder() + u"/~092891.tmp"_s);
     cancelledOpen();

@@ -159,7 +159,7 @@ ReadOnlyProgramFolder::ReadOnlyProgramFolder(const QString& folder, const QStrin
     const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                           QFile::ReadOther | QFile::ExeOther;
     QFile::setPermissions(m_folder, readable);
-    if (getuid() == 0) m_fault = std::make_unique<vb::FileWriteFault>(m_folder, vb::FileWriteFault::ReadOnly);
+    if (getuid() == 0) m_fault = std::make_unique<files::FileWriteFault>(m_folder, files::FileWriteFault::ReadOnly);
 }
 
 ReadOnlyProgramFolder::~ReadOnlyProgramFolder()
@@ -171,7 +171,7 @@ ReadOnlyProgramFolder::~ReadOnlyProgramFolder()
 void EngineTest::installFolder() const
 {
     ASSERT_TRUE(QFile::remove(folder() + QStringLiteral("/" TAVIMOOR_BUILD_TREE_MARK)));
-    ASSERT_TRUE(vb::IsWritableFolder(folder()));
+    ASSERT_TRUE(files::isWritableFolder(folder()));
 }
 
 QStringList EngineTest::folderEntries() const

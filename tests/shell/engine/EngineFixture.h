@@ -2,7 +2,7 @@
 
 #include "runtime/forms/CommonDialog.h"
 #include "runtime/forms/MsgBox.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "tests/support/StandInPages.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +102,7 @@ public:
 private:
     QString m_folder;
     UserHome m_home;
-    std::unique_ptr<vb::FileWriteFault> m_fault;
+    std::unique_ptr<files::FileWriteFault> m_fault;
 };
 
 // A running program over a scratch program folder holding copies of the two data files.

@@ -2,7 +2,7 @@
 
 #include "estimate/clsHomeData.h"
 #include "runtime/ado/FaultVfs.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basHouseFiles.h"
 #include "tests/support/SpecialFiles.h"
@@ -58,7 +58,7 @@ protected:
         std::fflush(nullptr);
         const pid_t child = ::fork();
         if (child == 0) {
-            vb::FileWriteFault fault(QFileInfo(target).absolutePath(), vb::FileWriteFault::Killed, room);
+            files::FileWriteFault fault(QFileInfo(target).absolutePath(), files::FileWriteFault::Killed, room);
             dialogs->choose(target);
             FileSaveAs();
             ::_exit(0);

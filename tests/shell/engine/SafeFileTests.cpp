@@ -1,7 +1,7 @@
 #include "tests/shell/engine/EngineFixture.h"
 
 #include "estimate/clsHomeData.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basHouseFiles.h"
 #include "shell/frmMain.h"

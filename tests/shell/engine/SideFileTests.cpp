@@ -1,7 +1,7 @@
 #include "tests/shell/engine/EngineFixture.h"
 
 #include "estimate/clsHomeData.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basHouseFiles.h"
 #include "tests/support/SideFiles.h"
@@ -75,7 +75,7 @@ class CountedTemporaryFolder
 public:
     explicit CountedTemporaryFolder(const QString& folder)
         : m_scratch(makeFolder(folder + QStringLiteral("/scratch"))), m_temporary(m_scratch),
-          m_counter(m_scratch, vb::FileWriteFault::DiskFull, Room)
+          m_counter(m_scratch, files::FileWriteFault::DiskFull, Room)
     {
     }
     int64_t written() const { return Room - m_counter.room(); }
@@ -90,7 +90,7 @@ private:
 
     QString m_scratch;
     TemporaryFolderAt m_temporary;
-    vb::FileWriteFault m_counter;
+    files::FileWriteFault m_counter;
 };
 
 class SideFiles : public EngineTest
@@ -450,8 +450,8 @@ TEST_F(SideFiles, SparseJournalIsCopiedOnlyAsFarAsItsRecordsReach)
         const QString journal = plantSideFile(path, false);
         ASSERT_TRUE(QFile::resize(journal, qint64(1) << 30));
         const CountedTemporaryFolder temporary(folder());
-        std::optional<vb::FileWriteFault> readOnly;
-        if (!writable) readOnly.emplace(path, vb::FileWriteFault::ReadOnly);
+        std::optional<files::FileWriteFault> readOnly;
+        if (!writable) readOnly.emplace(path, files::FileWriteFault::ReadOnly);
 
         start(path);
         if (writable) {

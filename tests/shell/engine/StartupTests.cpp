@@ -3,7 +3,7 @@
 #include "estimate/clsHomeData.h"
 #include "runtime/forms/Forms.h"
 #include "runtime/forms/Screen.h"
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 #include "runtime/vb/Trap.h"
 #include "shell/StartupPrefetch.h"
 #include "shell/basErrorHandling.h"
@@ -185,7 +185,7 @@ TEST_F(Startup, WorkingCopyGoesToTheDataFolderWhenTheProgramFolderIsReadOnly)
 {
     QTemporaryDir home;
     ReadOnlyProgramFolder readOnly(folder(), home.path());
-    if (vb::IsWritableFolder(folder())) GTEST_SKIP() << "the folder stays writable for this user";
+    if (files::isWritableFolder(folder())) GTEST_SKIP() << "the folder stays writable for this user";
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     start();
 
@@ -247,7 +247,7 @@ TEST_F(Startup, WorkingCopyThatCannotBeMadeIsSaidOnceThenTheDataFolderOrTheEnd)
 {
     struct Blocks {
         std::unique_ptr<ReadOnlyProgramFolder> readOnly;
-        std::vector<std::unique_ptr<vb::FileWriteFault>> faults;
+        std::vector<std::unique_ptr<files::FileWriteFault>> faults;
         // Faults end in the reverse order of their making.
         ~Blocks()
         {
@@ -271,14 +271,14 @@ TEST_F(Startup, WorkingCopyThatCannotBeMadeIsSaidOnceThenTheDataFolderOrTheEnd)
         {"a full disk under the program folder",
          [](const QString& program, const QString&, Blocks& blocks) {
              blocks.faults.push_back(
-                 std::make_unique<vb::FileWriteFault>(program, vb::FileWriteFault::DiskFull, 0));
+                 std::make_unique<files::FileWriteFault>(program, files::FileWriteFault::DiskFull, 0));
          },
          false, SaveCause::DiskFull, true},
         {"a full disk everywhere",
          [](const QString& program, const QString& home, Blocks& blocks) {
              for (const QString& folder : {program, home})
                  blocks.faults.push_back(
-                     std::make_unique<vb::FileWriteFault>(folder, vb::FileWriteFault::DiskFull, 0));
+                     std::make_unique<files::FileWriteFault>(folder, files::FileWriteFault::DiskFull, 0));
          },
          false, SaveCause::DiskFull, false},
         {"no permission in the program folder nor in the data folder",
@@ -287,7 +287,7 @@ TEST_F(Startup, WorkingCopyThatCannotBeMadeIsSaidOnceThenTheDataFolderOrTheEnd)
              ASSERT_TRUE(QDir().mkpath(dataFolder()));
              ASSERT_TRUE(QFile::setPermissions(dataFolder(), QFile::ReadOwner | QFile::ExeOwner));
              blocks.faults.push_back(
-                 std::make_unique<vb::FileWriteFault>(dataFolder(), vb::FileWriteFault::ReadOnly));
+                 std::make_unique<files::FileWriteFault>(dataFolder(), files::FileWriteFault::ReadOnly));
          },
          true, SaveCause::NoPermission, false},
         {"a folder at the data folder's working copy",
@@ -313,7 +313,7 @@ TEST_F(Startup, WorkingCopyThatCannotBeMadeIsSaidOnceThenTheDataFolderOrTheEnd)
         {
             Blocks blocks;
             ASSERT_NO_FATAL_FAILURE(c.block(folder(), home.path(), blocks));
-            if (c.inDataFolder && vb::IsWritableFolder(folder()))
+            if (c.inDataFolder && files::isWritableFolder(folder()))
                 GTEST_SKIP() << "the folder stays writable for this user";
             failed = (c.inDataFolder ? dataFolder() : folder()) + u"/~092891.tmp"_s;
             started = Main(QString());
@@ -332,7 +332,7 @@ TEST_F(Startup, WorkingCopyThatCannotBeMadeIsSaidOnceThenTheDataFolderOrTheEnd)
         if (!c.startsInDataFolder) {
             EXPECT_FALSE(g_CurrentForm);
             EXPECT_FALSE(g_cnHouse && g_cnHouse->isOpen());
-            EXPECT_FALSE(vb::IsRegularFile(failed));
+            EXPECT_FALSE(files::isRegularFile(failed));
             continue;
         }
         EXPECT_EQ(g_HouseFilePath, instead);
@@ -358,8 +358,8 @@ TEST_F(Startup, FileNewWithoutAWorkingCopyIsSaidOnce)
 
     // Everything full: the estimate stays as it is.
     {
-        vb::FileWriteFault programFolder(folder(), vb::FileWriteFault::DiskFull, 0);
-        vb::FileWriteFault homeFolder(home.path(), vb::FileWriteFault::DiskFull, 0);
+        files::FileWriteFault programFolder(folder(), files::FileWriteFault::DiskFull, 0);
+        files::FileWriteFault homeFolder(home.path(), files::FileWriteFault::DiskFull, 0);
         boxes->answer(forms::vbNo);
         FileNew();
     }
@@ -397,7 +397,7 @@ TEST_F(Startup, UntitledIsDecidedWhenTheWorkingCopyIsMade)
         QTemporaryDir home;
         QTemporaryDir elsewhere;
         auto readOnly = std::make_unique<ReadOnlyProgramFolder>(folder(), home.path());
-        if (vb::IsWritableFolder(folder())) GTEST_SKIP() << "the folder stays writable for this user";
+        if (files::isWritableFolder(folder())) GTEST_SKIP() << "the folder stays writable for this user";
         if (!readOnlyAtStart) readOnly.reset();
         start();
         const QString workingCopy = g_HouseFilePath;

@@ -1,4 +1,5 @@
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
+#include "runtime/ado/DatabaseFiles.h"
 #include "runtime/vb/VbError.h"
 #include "tests/support/SpecialFiles.h"
 
@@ -20,11 +21,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-using namespace vb;
+using namespace files;
+using vb::VbError;
 using namespace Qt::Literals::StringLiterals;
 
 namespace
 {
+
+// The temporary files of these tests hold databases, as the program's do.
+const FileFamily& Database = ado::DatabaseFamily();
 
 int32_t errorOf(const std::function<void()>& f)
 {
@@ -70,7 +75,7 @@ TEST_F(FileCopyTest, ReplacesTheTargetWhole)
 {
     for (CopyKind kind : {CopyKind::Durable, CopyKind::Scratch}) {
         write(target, QByteArray("the old target"));
-        FileCopy(source, target, kind);
+        copyFile(source, target, Database, kind);
         EXPECT_EQ(read(target), read(source));
         EXPECT_EQ(files(), QStringList({QStringLiteral("source.bin"), QStringLiteral("target.bin")}));
     }
@@ -96,7 +101,7 @@ TEST_F(FileCopyTest, FailedCopyLeavesTheTargetAndNoStrayFile)
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(kind == CopyKind::Scratch ? "scratch copy" : "durable copy");
             FileWriteFault fault(c.onFolder ? dir.path() : target, c.kind, c.room);
-            EXPECT_EQ(errorOf([&] { FileCopy(source, target, kind); }), c.error);
+            EXPECT_EQ(errorOf([&] { copyFile(source, target, Database, kind); }), c.error);
             EXPECT_EQ(read(target), QByteArray("the old target"));
             EXPECT_EQ(files(), QStringList({QStringLiteral("source.bin"), QStringLiteral("target.bin")}));
         }
@@ -104,7 +109,7 @@ TEST_F(FileCopyTest, FailedCopyLeavesTheTargetAndNoStrayFile)
     const QString fresh = dir.filePath(QStringLiteral("fresh.bin"));
     {
         FileWriteFault fault(dir.path(), FileWriteFault::DiskFull, 1000);
-        EXPECT_EQ(errorOf([&] { FileCopy(source, fresh); }), 61);
+        EXPECT_EQ(errorOf([&] { copyFile(source, fresh, Database); }), 61);
     }
     EXPECT_FALSE(QFile::exists(fresh));
     EXPECT_EQ(files().size(), 2);
@@ -143,7 +148,7 @@ TEST_F(FileCopyTest, RealFullDiskIsDiskFull)
         if (!fill.open(QIODevice::WriteOnly) || fill.write(QByteArray(56 * 1024, 'f')) != 56 * 1024)
             ::_exit(Skipped);
         fill.close();
-        const int32_t error = errorOf([&] { FileCopy(source, into); });
+        const int32_t error = errorOf([&] { copyFile(source, into, Database); });
         const bool clean = QDir(small).entryList(QDir::Files | QDir::Hidden) == QStringList({u"fill"_s});
         ::_exit(error == 61 && clean ? 0 : error == 61 ? 2 : 1);
     }
@@ -157,9 +162,9 @@ TEST_F(FileCopyTest, RealFullDiskIsDiskFull)
 
 TEST_F(FileCopyTest, MissingSourceOrFolderCreatesNothing)
 {
-    EXPECT_EQ(errorOf([&] { FileCopy(dir.filePath(QStringLiteral("none.bin")), target); }), 53);
+    EXPECT_EQ(errorOf([&] { copyFile(dir.filePath(QStringLiteral("none.bin")), target, Database); }), 53);
     EXPECT_EQ(read(target), QByteArray("the old target"));
-    EXPECT_EQ(errorOf([&] { FileCopy(source, dir.filePath(QStringLiteral("no folder/x.bin"))); }), 75);
+    EXPECT_EQ(errorOf([&] { copyFile(source, dir.filePath(QStringLiteral("no folder/x.bin")), Database); }), 75);
     EXPECT_EQ(files().size(), 2);
 }
 
@@ -168,11 +173,11 @@ TEST_F(FileCopyTest, FaultAppliesOnlyWhileItLivesAndOnlyToItsPath)
     QTemporaryDir other;
     {
         FileWriteFault fault(other.path(), FileWriteFault::ReadOnly);
-        EXPECT_FALSE(IsWritableFile(other.filePath(QStringLiteral("x"))));
-        EXPECT_TRUE(IsWritableFile(target));
-        FileCopy(source, target);
+        EXPECT_FALSE(isWritableFile(other.filePath(QStringLiteral("x"))));
+        EXPECT_TRUE(isWritableFile(target));
+        copyFile(source, target, Database);
     }
-    EXPECT_TRUE(IsWritableFile(other.filePath(QStringLiteral("x"))));
+    EXPECT_TRUE(isWritableFile(other.filePath(QStringLiteral("x"))));
     EXPECT_EQ(read(target), read(source));
 }
 
@@ -190,11 +195,11 @@ TEST_F(FileCopyTest, NewFileGetsTheUmaskAndAReplacedOneKeepsItsMode)
         const testsupport::Umask umask(mask);
         const QString fresh = dir.filePath(u"fresh.bin"_s);
         QFile::remove(fresh);
-        FileCopy(source, fresh);
+        copyFile(source, fresh, Database);
         EXPECT_EQ(modeOf(fresh), 0666 & ~mask);
         for (mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0664)}) {
             ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), mode), 0);
-            FileCopy(source, target);
+            copyFile(source, target, Database);
             EXPECT_EQ(modeOf(target), mode);
             EXPECT_EQ(read(target), read(source));
         }
@@ -211,22 +216,22 @@ TEST_F(FileCopyTest, LinksLeadToTheFileTheyName)
     ASSERT_EQ(::symlink("real.bin", QFile::encodeName(relative).constData()), 0);
     ASSERT_TRUE(QFile::link(relative, chain));
     ASSERT_TRUE(QFile::link(dir.filePath(u"later.bin"_s), dangling));
-    EXPECT_EQ(ResolveLinks(real), real);
-    EXPECT_EQ(ResolveLinks(dir.filePath(u"absolute.lnk"_s)), real);
-    EXPECT_EQ(ResolveLinks(relative), real);
-    EXPECT_EQ(ResolveLinks(chain), real);
-    EXPECT_EQ(ResolveLinks(dangling), dir.filePath(u"later.bin"_s));
+    EXPECT_EQ(resolveLinks(real), real);
+    EXPECT_EQ(resolveLinks(dir.filePath(u"absolute.lnk"_s)), real);
+    EXPECT_EQ(resolveLinks(relative), real);
+    EXPECT_EQ(resolveLinks(chain), real);
+    EXPECT_EQ(resolveLinks(dangling), dir.filePath(u"later.bin"_s));
     // ".." in a link's target counts from the folder the link is really in, also when the link
     // was reached through a linked folder.
     ASSERT_TRUE(QDir(dir.path()).mkpath(u"deep/inner"_s));
     ASSERT_TRUE(QFile::link(dir.filePath(u"deep/inner"_s), dir.filePath(u"shortcut"_s)));
     ASSERT_EQ(::symlink("../up.bin", QFile::encodeName(dir.filePath(u"deep/inner/up.lnk"_s)).constData()), 0);
-    EXPECT_EQ(ResolveLinks(dir.filePath(u"shortcut/up.lnk"_s)),
+    EXPECT_EQ(resolveLinks(dir.filePath(u"shortcut/up.lnk"_s)),
               QFileInfo(dir.filePath(u"deep"_s)).canonicalFilePath() + u"/up.bin"_s);
     // A loop ends somewhere.
     const QString loop = dir.filePath(u"loop.lnk"_s);
     ASSERT_TRUE(QFile::link(loop, loop));
-    EXPECT_EQ(ResolveLinks(loop), loop);
+    EXPECT_EQ(resolveLinks(loop), loop);
 }
 
 // The kernel's rule for links in shared folders holds whatever the system's setting: in a sticky
@@ -275,7 +280,7 @@ TEST_F(FileCopyTest, LinksInASharedFolderAreFollowedOnlyWhenTheUserOrTheFolderOw
         for (const auto& [name, leadsTo, refusedAt] :
              {std::tuple{link, real, link}, std::tuple{folderLink + u"/real.bin"_s, real, folderLink}}) {
             QString refused;
-            EXPECT_EQ(ResolveLinks(name, &refused), c.followed ? leadsTo : name);
+            EXPECT_EQ(resolveLinks(name, &refused), c.followed ? leadsTo : name);
             EXPECT_EQ(refused, c.followed ? QString() : refusedAt);
         }
     }
@@ -283,7 +288,7 @@ TEST_F(FileCopyTest, LinksInASharedFolderAreFollowedOnlyWhenTheUserOrTheFolderOw
     const QString chain = dir.filePath(u"chain.lnk"_s);
     ASSERT_TRUE(QFile::link(dir.filePath(u"shared1/link.bin"_s), chain));
     QString refused;
-    EXPECT_EQ(ResolveLinks(chain, &refused), chain);
+    EXPECT_EQ(resolveLinks(chain, &refused), chain);
     EXPECT_EQ(refused, dir.filePath(u"shared1/link.bin"_s));
 }
 
@@ -295,7 +300,7 @@ TEST_F(FileCopyTest, TemporaryFileIsPrivateUntilItReplacesTheTarget)
     for (mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0666)}) {
         SCOPED_TRACE(mode);
         ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), mode), 0);
-        TemporaryFile temporary(target);
+        TemporaryFile temporary(target, Database);
         EXPECT_EQ(QFileInfo(temporary.path()).absolutePath(), dir.path());
         EXPECT_EQ(modeOf(temporary.path()), 0600u);
         temporary.copyFrom(source);
@@ -308,7 +313,7 @@ TEST_F(FileCopyTest, TemporaryFileIsPrivateUntilItReplacesTheTarget)
     // Dropped before it replaced anything, it goes with its side files.
     write(target, QByteArray("the old target"));
     {
-        TemporaryFile temporary(target);
+        TemporaryFile temporary(target, Database);
         write(temporary.path() + u"-journal"_s, "journal");
         temporary.copyFrom(source);
     }
@@ -363,7 +368,7 @@ TEST_F(FileCopyTest, LeftoverTemporariesGoAndNothingElse)
     }
     const QStringList before = files();
     {
-        TemporaryFile held(target);
+        TemporaryFile held(target, Database);
         write(held.path() + u"-journal"_s, "journal");
         QStringList expected = others + notDatabases + theirs;
         expected << u"source.bin"_s << u"target.bin"_s << QFileInfo(held.path()).fileName()
@@ -373,7 +378,7 @@ TEST_F(FileCopyTest, LeftoverTemporariesGoAndNothingElse)
         now.sort();
         EXPECT_EQ(now, expected);
         // Another program's clean-up leaves a file that is held.
-        RemoveLeftoverTemporaries(target);
+        removeLeftoverTemporaries(target, Database);
         now = files();
         now.sort();
         EXPECT_EQ(now, expected);
@@ -400,7 +405,7 @@ TEST_F(FileCopyTest, CopyKilledPartWayIsCleanedUpByTheNext)
         ASSERT_GE(child, 0);
         if (child == 0) {
             FileWriteFault fault(dir.path(), FileWriteFault::Killed, room);
-            FileCopy(source, target);
+            copyFile(source, target, Database);
             ::_exit(0);
         }
         int status = 0;
@@ -413,9 +418,9 @@ TEST_F(FileCopyTest, CopyKilledPartWayIsCleanedUpByTheNext)
             EXPECT_EQ(modeOf(dir.filePath(name)) & ~mode_t(0640), 0u) << name.toStdString();
         }
     }
-    FileCopy(source, fresh());
+    copyFile(source, fresh(), Database);
     EXPECT_EQ(files().size(), 4) << "a copy to another name leaves them";
-    FileCopy(source, target);
+    copyFile(source, target, Database);
     EXPECT_EQ(modeOf(target), 0640u);
     EXPECT_EQ(files(), QStringList({u"fresh.bin"_s, u"source.bin"_s, u"target.bin"_s}));
 }
@@ -425,10 +430,10 @@ TEST_F(FileCopyTest, LongestNameIsCopiedOver)
 {
     const QString longest = dir.filePath(QString(251, u'l') + u".bin"_s);
     write(longest, "old");
-    FileCopy(source, longest);
+    copyFile(source, longest, Database);
     EXPECT_EQ(read(longest), read(source));
     {
-        TemporaryFile temporary(longest);
+        TemporaryFile temporary(longest, Database);
         EXPECT_LE(QFile::encodeName(QFileInfo(temporary.path()).fileName()).size(), 255 - 8);
     }
     EXPECT_EQ(files().size(), 3);
@@ -445,14 +450,14 @@ TEST_F(FileCopyTest, SpecialFilesAreNotRead)
     const QString link = dir.filePath(u"null.lnk"_s);
     ASSERT_TRUE(QFile::link(u"/dev/null"_s, link));
 
-    EXPECT_TRUE(IsRegularFile(source));
-    EXPECT_TRUE(IsRegularFile(QFileInfo(source).absoluteFilePath()));
-    EXPECT_EQ(ReadFileStart(source, 4), QByteArray("ssss"));
+    EXPECT_TRUE(isRegularFile(source));
+    EXPECT_TRUE(isRegularFile(QFileInfo(source).absoluteFilePath()));
+    EXPECT_EQ(readFileStart(source, 4), QByteArray("ssss"));
     for (const QString& special : {fifo, socketFile, link, dir.path()}) {
         SCOPED_TRACE(special.toStdString());
-        EXPECT_FALSE(IsRegularFile(special));
-        EXPECT_TRUE(ReadFileStart(special, 16).isEmpty());
-        EXPECT_EQ(errorOf([&] { FileCopy(special, target); }), 53);
+        EXPECT_FALSE(isRegularFile(special));
+        EXPECT_TRUE(readFileStart(special, 16).isEmpty());
+        EXPECT_EQ(errorOf([&] { copyFile(special, target, Database); }), 53);
     }
     EXPECT_EQ(read(target), QByteArray("the old target"));
 }
@@ -470,8 +475,8 @@ TEST_F(FileCopyTest, SameFileByDeviceAndInode)
                                               {copy, false},  {target, false}, {fresh(), false}};
     for (const auto& [name, same] : names) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(IsSameFile(name, source), same);
-        EXPECT_EQ(IsSameFile(source, name), same);
+        EXPECT_EQ(isSameFile(name, source), same);
+        EXPECT_EQ(isSameFile(source, name), same);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "runtime/vb/FileSystem.h"
+#include "runtime/files/FileSystem.h"
 
 #include "runtime/vb/VbError.h"
 
@@ -23,8 +23,9 @@
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+using vb::VbError;
 
-namespace vb
+namespace files
 {
 
 namespace
@@ -165,7 +166,7 @@ bool mayFollow(const struct stat& link, const QByteArray& folder)
 
 } // namespace
 
-QString ResolveLinks(const QString& path, QString* refusedLink)
+QString resolveLinks(const QString& path, QString* refusedLink)
 {
     QStringList rest = asWrittenAbsolute(path).split(u'/', Qt::SkipEmptyParts);
     QString done; // the folders walked so far, free of links; empty for the root
@@ -201,7 +202,7 @@ QString ResolveLinks(const QString& path, QString* refusedLink)
     return done.isEmpty() ? u"/"_s : done;
 }
 
-bool MayReplaceInFolder(const QString& path)
+bool mayReplaceInFolder(const QString& path)
 {
     const QByteArray name = QFile::encodeName(asWrittenAbsolute(path));
     struct stat file;
@@ -213,12 +214,12 @@ bool MayReplaceInFolder(const QString& path)
     return user == 0 || file.st_uid == user || folder.st_uid == user;
 }
 
-bool IsRegularFile(const QString& path)
+bool isRegularFile(const QString& path)
 {
     return statRegular(QFile::encodeName(path));
 }
 
-bool IsSameFile(const QString& a, const QString& b)
+bool isSameFile(const QString& a, const QString& b)
 {
     struct stat first {
     };
@@ -228,7 +229,7 @@ bool IsSameFile(const QString& a, const QString& b)
            ::stat(QFile::encodeName(b).constData(), &second) == 0 && sameFile(first, second);
 }
 
-QByteArray ReadFileStart(const QString& path, qint64 count)
+QByteArray readFileStart(const QString& path, qint64 count)
 {
     const int fd = openRegular(path);
     if (fd < 0) return {};
@@ -240,7 +241,7 @@ QByteArray ReadFileStart(const QString& path, qint64 count)
     return file.read(count);
 }
 
-Reach ReachOf(const QString& path)
+Reach reachOf(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
@@ -251,7 +252,7 @@ Reach ReachOf(const QString& path)
     return ::access(name.constData(), R_OK) == 0 || errno != EACCES ? Reach::Readable : Reach::NoPermission;
 }
 
-bool IsOnReadOnlyDisk(const QString& path)
+bool isOnReadOnlyDisk(const QString& path)
 {
     QString existing = asWrittenAbsolute(path);
     struct statvfs disk;
@@ -264,7 +265,7 @@ bool IsOnReadOnlyDisk(const QString& path)
     return disk.f_flag & ST_RDONLY;
 }
 
-bool IsWritableFile(const QString& path)
+bool isWritableFile(const QString& path)
 {
     if (FileWriteFault* fault = FileWriteFault::at(path); fault && fault->kind() == FileWriteFault::ReadOnly)
         return false;
@@ -272,7 +273,7 @@ bool IsWritableFile(const QString& path)
     return !info.exists() || (info.isFile() && info.isWritable());
 }
 
-bool IsWritableFolder(const QString& folder)
+bool isWritableFolder(const QString& folder)
 {
     if (FileWriteFault* fault = FileWriteFault::at(folder);
         fault && fault->kind() == FileWriteFault::ReadOnly)
@@ -312,7 +313,7 @@ void copyAll(QFile& in, QFile& out, const QString& path, CopyKind kind, qint64 l
 
 } // namespace
 
-void CopyToNewFile(const QString& source, const QString& newFile, CopyKind kind, qint64 length)
+void copyToNewFile(const QString& source, const QString& newFile, CopyKind kind, qint64 length)
 {
     QFile in;
     openSource(source, in);
@@ -328,11 +329,11 @@ void CopyToNewFile(const QString& source, const QString& newFile, CopyKind kind,
     }
 }
 
-void FileCopy(const QString& source, const QString& destination, CopyKind kind)
+void copyFile(const QString& source, const QString& destination, const FileFamily& family, CopyKind kind)
 {
-    if (!IsRegularFile(source)) throw VbError::noSuchFile();
-    if (!IsWritableFile(destination)) accessError();
-    TemporaryFile temporary(destination);
+    if (!isRegularFile(source)) throw VbError::noSuchFile();
+    if (!isWritableFile(destination)) accessError();
+    TemporaryFile temporary(destination, family);
     temporary.copyFrom(source, kind);
     temporary.replaceTarget(kind);
 }
@@ -340,23 +341,27 @@ void FileCopy(const QString& source, const QString& destination, CopyKind kind)
 namespace
 {
 
-// What SQLite keeps beside a database file.
-constexpr const char* DatabaseSideSuffixes[] = {"-journal", "-wal", "-shm"};
-
 // Temporary names: "." + the target's name (shortened to fit) + "." + RandomLength random
 // letters and digits + TemporaryEnd. With a side file's suffix the name still fits NAME_MAX.
 constexpr qsizetype RandomLength = 8;
 constexpr char TemporaryEnd[] = ".saving";
-constexpr qsizetype LongestSideSuffix = 8; // "-journal"
+
+qsizetype longestSuffix(const FileFamily& family)
+{
+    qsizetype longest = 0;
+    for (const FileFamily::Side& side : family.sides)
+        longest = std::max(longest, side.suffix.size());
+    return longest;
+}
 
 // The part of every temporary name for target before its random letters (the folder's path,
 // a slash and the file's name part).
-QByteArray temporaryStem(const QString& target)
+QByteArray temporaryStem(const QString& target, const FileFamily& family)
 {
     const QFileInfo info(target);
     QString name = info.fileName();
     const qsizetype room =
-        NAME_MAX - 2 - RandomLength - qsizetype(sizeof TemporaryEnd - 1) - LongestSideSuffix;
+        NAME_MAX - 2 - RandomLength - qsizetype(sizeof TemporaryEnd - 1) - longestSuffix(family);
     // Whole characters only, so that the name stays readable.
     while (QFile::encodeName(name).size() > room) {
         name.chop(1);
@@ -376,7 +381,8 @@ QByteArray randomLetters()
 
 // Whether a folder entry is a temporary name made from stem's file part; side tells the side
 // file's suffix (empty for the temporary file itself).
-bool isTemporaryName(const QByteArray& entry, const QByteArray& stemName, QByteArray* side)
+bool isTemporaryName(const QByteArray& entry, const QByteArray& stemName, const FileFamily& family,
+                     QByteArray* side)
 {
     if (!entry.startsWith(stemName)) return false;
     const QByteArray rest = entry.mid(stemName.size());
@@ -390,9 +396,9 @@ bool isTemporaryName(const QByteArray& entry, const QByteArray& stemName, QByteA
         side->clear();
         return true;
     }
-    for (const char* suffix : DatabaseSideSuffixes)
-        if (end == QByteArray(TemporaryEnd) + suffix) {
-            *side = suffix;
+    for (const FileFamily::Side& s : family.sides)
+        if (end == TemporaryEnd + s.suffix) {
+            *side = s.suffix;
             return true;
         }
     return false;
@@ -405,28 +411,24 @@ bool nameIsFile(const QByteArray& name, int fd)
     return ::lstat(name.constData(), &byName) == 0 && ::fstat(fd, &byFd) == 0 && sameFile(byName, byFd);
 }
 
-// How the files of a database begin, by the suffix of their name ("" for the database): each
-// may also be empty or cut short within it, as a copy or a write that was killed leaves it.
-QByteArrayList databaseStarts(const QByteArray& suffix)
+// How the files of a family begin, by the suffix of their name ("" for the file itself).
+const QByteArrayList& startsOf(const FileFamily& family, const QByteArray& suffix)
 {
-    if (suffix.isEmpty()) return {QByteArrayLiteral("SQLite format 3\0")};
-    if (suffix == "-journal") // the journal's header, or the header zeroed at the end of a change
-        return {QByteArrayLiteral("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7"), QByteArray(8, '\0')};
-    if (suffix == "-wal")
-        return {QByteArrayLiteral("\x37\x7f\x06\x82"), QByteArrayLiteral("\x37\x7f\x06\x83")};
-    // The shared memory index: its version (3007000) in the machine's byte order, or nothing yet.
-    const quint32 version = 3007000;
-    return {QByteArray(reinterpret_cast<const char*>(&version), sizeof version), QByteArray(4, '\0')};
+    static const QByteArrayList none;
+    if (suffix.isEmpty()) return family.starts;
+    for (const FileFamily::Side& side : family.sides)
+        if (side.suffix == suffix) return side.starts;
+    return none;
 }
 
-// Whether the open file is one of a database's files by its first bytes.
-bool startsAsDatabase(int fd, const QByteArray& suffix)
+// Whether the open file begins as one of `starts`, or part of one.
+bool startsAsOneOf(int fd, const QByteArrayList& starts)
 {
     char buffer[16];
     const ssize_t n = ::pread(fd, buffer, sizeof buffer, 0);
     if (n < 0) return false;
     const QByteArray start(buffer, qsizetype(n));
-    for (const QByteArray& expected : databaseStarts(suffix))
+    for (const QByteArray& expected : starts)
         if (expected.startsWith(start.left(expected.size()))) return true;
     return false;
 }
@@ -446,40 +448,40 @@ int openOwnFile(const QByteArray& file)
     return fd;
 }
 
-// Removes the side files of a database file that are this user's own and, `checked`, begin as
-// a database's side files do.
-void removeSideFiles(const QByteArray& file, bool checked)
+// Removes the side files of a file of the family that are this user's own and, `checked`,
+// begin as the family's side files do.
+void removeSideFiles(const QByteArray& file, const FileFamily& family, bool checked)
 {
-    for (const char* suffix : DatabaseSideSuffixes) {
-        const QByteArray side = file + suffix;
+    for (const FileFamily::Side& s : family.sides) {
+        const QByteArray side = file + s.suffix;
         const int fd = openOwnFile(side);
         if (fd < 0) continue;
-        if (!checked || startsAsDatabase(fd, suffix)) ::unlink(side.constData());
+        if (!checked || startsAsOneOf(fd, s.starts)) ::unlink(side.constData());
         ::close(fd);
     }
 }
 
 // Removes a leftover temporary file of this user that no program holds, with its side files:
-// only a database file (or what a killed copy left of one).
-void removeIfLeftover(const QByteArray& file)
+// only a file of the family (or what a killed copy left of one).
+void removeIfLeftover(const QByteArray& file, const FileFamily& family)
 {
     const int fd = openOwnFile(file);
     if (fd < 0) return;
-    if (startsAsDatabase(fd, {}) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && nameIsFile(file, fd)) {
+    if (startsAsOneOf(fd, family.starts) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && nameIsFile(file, fd)) {
         ::unlink(file.constData());
-        removeSideFiles(file, true);
+        removeSideFiles(file, family, true);
     }
     ::close(fd);
 }
 
 // Removes a side file whose temporary file is gone: it belongs to no file any more.
-void removeIfOrphan(const QByteArray& sideFile, const QByteArray& file, const QByteArray& suffix)
+void removeIfOrphan(const QByteArray& sideFile, const QByteArray& file, const QByteArrayList& starts)
 {
     struct stat st;
     if (::lstat(file.constData(), &st) == 0) return;
     const int fd = openOwnFile(sideFile);
     if (fd < 0) return;
-    if (startsAsDatabase(fd, suffix)) ::unlink(sideFile.constData());
+    if (startsAsOneOf(fd, starts)) ::unlink(sideFile.constData());
     ::close(fd);
 }
 
@@ -511,9 +513,9 @@ void syncFolder(const QByteArray& folder)
 
 } // namespace
 
-void RemoveLeftoverTemporaries(const QString& target)
+void removeLeftoverTemporaries(const QString& target, const FileFamily& family)
 {
-    const QByteArray stem = temporaryStem(target);
+    const QByteArray stem = temporaryStem(target, family);
     const qsizetype slash = stem.lastIndexOf('/');
     const QByteArray folder = slash == 0 ? QByteArray("/") : stem.left(slash);
     const QByteArray stemName = stem.mid(slash + 1);
@@ -523,19 +525,20 @@ void RemoveLeftoverTemporaries(const QString& target)
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         QByteArray side;
-        if (isTemporaryName(name, stemName, &side)) found.emplace_back(stem.left(slash + 1) + name, side);
+        if (isTemporaryName(name, stemName, family, &side)) found.emplace_back(stem.left(slash + 1) + name, side);
     }
     ::closedir(dir);
     for (const auto& [file, side] : found)
-        if (side.isEmpty()) removeIfLeftover(file);
+        if (side.isEmpty()) removeIfLeftover(file, family);
     for (const auto& [file, side] : found)
-        if (!side.isEmpty()) removeIfOrphan(file, file.chopped(side.size()), side);
+        if (!side.isEmpty()) removeIfOrphan(file, file.chopped(side.size()), startsOf(family, side));
 }
 
-TemporaryFile::TemporaryFile(const QString& target) : m_target(absolute(target))
+TemporaryFile::TemporaryFile(const QString& target, const FileFamily& family)
+    : m_target(absolute(target)), m_family(family)
 {
-    RemoveLeftoverTemporaries(m_target);
-    const QByteArray stem = temporaryStem(m_target);
+    removeLeftoverTemporaries(m_target, m_family);
+    const QByteArray stem = temporaryStem(m_target, m_family);
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray name = stem + randomLetters() + TemporaryEnd;
         // Only the user, whatever the umask; the target's permissions come at the end.
@@ -562,7 +565,7 @@ TemporaryFile::~TemporaryFile()
     if (m_fd < 0) return;
     const QByteArray name = QFile::encodeName(m_path);
     if (nameIsFile(name, m_fd)) ::unlink(name.constData());
-    removeSideFiles(name, false);
+    removeSideFiles(name, m_family, false);
     release();
 }
 
@@ -605,4 +608,4 @@ void TemporaryFile::replaceTarget(CopyKind kind)
     if (kind == CopyKind::Durable) syncFolder(QFile::encodeName(QFileInfo(m_target).absolutePath()));
 }
 
-} // namespace vb
+} // namespace files
