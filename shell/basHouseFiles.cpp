@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -860,10 +861,17 @@ namespace
 void DropUnknownPages(ado::Recordset& stack)
 {
     std::optional<vb::Integer> kept;
+    // A history of any length names only a few pages: each is looked up once.
+    QHash<int16_t, bool> known;
+    const auto isKnown = [&known](vb::Integer id) {
+        const auto found = known.constFind(id.value());
+        return found != known.cend() ? *found : *known.insert(id.value(), IsKnownPage(id));
+    };
+    const int formId = stack.FieldIndex(u"Form_ID"_s);
     if (!(stack.BOF() && stack.EOF())) stack.MoveFirst();
     while (!stack.EOF()) {
-        const vb::Integer id = vb::CInt(stack.Field(u"Form_ID"_s));
-        if (!IsKnownPage(id) || (kept && id == *kept))
+        const vb::Integer id = vb::CInt(stack.Field(formId));
+        if (!isKnown(id) || (kept && id == *kept))
             stack.Delete();
         else
             kept = id;
