@@ -15,7 +15,8 @@ inline vb::Integer garageSqFt(vb::Integer cars)
     return cars * kGarageSqFtPerCar;
 }
 
-// A house with a garage: only then is finishing it asked, priced and listed.
+// A house with a garage: only then is finishing it asked and priced, and the garage finish and
+// door openers listed.
 inline bool hasGarage(vb::Integer cars)
 {
     return cars.value() > 0;

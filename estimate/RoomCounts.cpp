@@ -134,7 +134,9 @@ QString clsHomeData::ListFeatures() const
     }
     if (GardenTub()) list += QStringLiteral(", Garden Tub");
     if (FinishBasement()) list += QStringLiteral(", Finished Basement");
-    if (FinishGarage() && estimate::hasGarage(NumCarGarage())) list += QStringLiteral(", Insulated Garage");
-    if (DoorOpeners()) list += QStringLiteral(", Garage Door Openers");
+    // The garage's answers stay stored while the house has no garage, but name nothing it has.
+    const bool garage = estimate::hasGarage(NumCarGarage());
+    if (FinishGarage() && garage) list += QStringLiteral(", Insulated Garage");
+    if (DoorOpeners() && garage) list += QStringLiteral(", Garage Door Openers");
     return list;
 }

@@ -216,8 +216,8 @@ void frm10Payments::Form_Activate()
         // Showing the stored rate is not a choice: it runs no Click.
         const QSignalBlocker blocker(cmbInterest);
         cmbInterest->setCurrentIndex(cmbInterest->findText(stored, Qt::MatchExactly));
-        cmbInterest->setEditText(stored);
     }
+    showStoredRate();
     cmbInterest->setEnabled(true);
     cmbInterest->show();
     focusCurrent(QStringLiteral("cmbInterest"));
@@ -238,6 +238,8 @@ void frm10Payments::showStoredRate()
 {
     const QSignalBlocker blocker(cmbInterest);
     cmbInterest->setEditText(rateText(HomeData().InterestRate()));
+    // The caret of a rate set in code stands at the start, so the focus selects the whole rate.
+    cmbInterest->lineEdit()->setCursorPosition(0);
     m_takenRate = cmbInterest->currentText();
 }
 

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QWidget>
 
 #include <optional>
@@ -92,10 +93,17 @@ QString ShowSaveDialog(const QString& title)
 void DropUnknownPages(ado::Recordset& stack)
 {
     std::optional<vb::Integer> kept;
+    // A history of any length names only a few pages: each is looked up once.
+    QHash<int16_t, bool> known;
+    const auto isKnown = [&known](vb::Integer id) {
+        const auto found = known.constFind(id.value());
+        return found != known.cend() ? *found : *known.insert(id.value(), IsKnownPage(id));
+    };
+    const int formId = stack.FieldIndex(u"Form_ID"_s);
     if (!(stack.BOF() && stack.EOF())) stack.MoveFirst();
     while (!stack.EOF()) {
-        const vb::Integer id = vb::CInt(stack.Field(u"Form_ID"_s));
-        if (!IsKnownPage(id) || (kept && id == *kept))
+        const vb::Integer id = vb::CInt(stack.Field(formId));
+        if (!isKnown(id) || (kept && id == *kept))
             stack.Delete();
         else
             kept = id;

@@ -135,9 +135,12 @@ TEST_F(RoomCounts, FeatureList)
          u"Brushed Finish Faucet Fixtures, Garden Tub, Finished Basement, Insulated Garage, Garage Door "
          u"Openers"},
         {-1, false, false, false, false, 2, u""},
-        // A stored garage finish lists nothing for a house without a garage.
+        // A stored garage finish or door openers list nothing for a house without a garage.
         {0, false, false, true, false, 0, u"Chrome Faucet Fixtures"},
         {0, false, false, true, false, 1, u"Chrome Faucet Fixtures, Insulated Garage"},
+        {0, false, false, false, true, 0, u"Chrome Faucet Fixtures"},
+        {2, true, true, true, true, 0, u"Brass Faucet Fixtures, Garden Tub, Finished Basement"},
+        {0, false, false, false, true, 1, u"Chrome Faucet Fixtures, Garage Door Openers"},
     };
     for (const auto& c : cases) {
         hd->setNumCarGarage(c.cars);
@@ -146,7 +149,7 @@ TEST_F(RoomCounts, FeatureList)
         hd->setFinishBasement(c.basement);
         hd->setFinishGarage(c.garage);
         hd->setDoorOpeners(c.openers);
-        EXPECT_EQ(hd->ListFeatures(), QString::fromUtf16(c.text));
+        EXPECT_EQ(hd->ListFeatures().toStdString(), QString::fromUtf16(c.text).toStdString());
     }
 }
 

@@ -285,6 +285,29 @@ TEST(PaymentsPage, RateThePaymentsCannotUseIsRefusedNamingIt)
     restoreHouse();
 }
 
+// The page opens with the rate selected in its box, so that a rate typed at once replaces it.
+TEST(PaymentsPage, ArrivalSelectsTheRateSoTypingReplacesIt)
+{
+    ASSERT_TRUE(activateMainWindow());
+    for (const float stored : {7.0f, 5.375f}) {
+        SCOPED_TRACE(stored);
+        setPrice(200000, stored);
+        showPage(4);
+        processEvents();
+        QLineEdit* entry = rateList()->lineEdit();
+        ASSERT_TRUE(rateList()->hasFocus());
+        EXPECT_EQ(entry->selectedText().toStdString(), entry->text().toStdString());
+        QTest::keyClicks(entry, QStringLiteral("6.5"));
+        EXPECT_EQ(entry->text().toStdString(), "6.5");
+        boxes().clear();
+        QTest::keyClick(entry, Qt::Key_Return);
+        processEvents();
+        EXPECT_TRUE(boxes().calls().empty()) << boxLog();
+        EXPECT_EQ(g_HomeData->InterestRate(), 6.5f);
+    }
+    restoreHouse();
+}
+
 // A typed rate in plain decimal notation is stored as it reads, on Tab, Enter or a move, and the
 // page and the main window's band follow it.
 TEST(PaymentsPage, PlainTypedRateIsStoredAsItReads)
