@@ -217,9 +217,8 @@ General::General(QWidget* parent) : QWidget(parent)
     connect(cboStyle, &QComboBox::activated, this, &General::cboStyle_Click);
 
     setMinimumSize(com::twipsToPixels(4935), com::twipsToPixels(4515));
-    fitLabelColumn(this,
-                   {lblCaption, lblStyle, lblAppearance, lblBorderStyle, lblAlignment, lblTag, lblPictureAlignment,
-                    lblPictureSpacing, lblPictureStyle});
+    fitLabelColumn(this, {lblCaption, lblStyle, lblAppearance, lblBorderStyle, lblAlignment, lblTag,
+                          lblPictureAlignment, lblPictureSpacing, lblPictureStyle});
 }
 
 void General::markChanged()

@@ -325,17 +325,17 @@ int32_t clsHomeData::CalculateTotal() const
     return vb::CLng(total);
 }
 
-#define TAVIMOOR_FIELD_READ(field, property, type, write, rule)                                            \
-    TAVIMOOR_FIELD_TYPE_##type clsHomeData::property() const                                               \
-    {                                                                                                      \
-        return read##type(Field::field);                                                                   \
+#define TAVIMOOR_FIELD_READ(field, property, type, write, rule)                                              \
+    TAVIMOOR_FIELD_TYPE_##type clsHomeData::property() const                                                 \
+    {                                                                                                        \
+        return read##type(Field::field);                                                                     \
     }
-#define TAVIMOOR_FIELD_WRITE(field, property, type, write, rule)                                           \
+#define TAVIMOOR_FIELD_WRITE(field, property, type, write, rule)                                             \
     TAVIMOOR_FIELD_WRITE_##write(field, property, type)
-#define TAVIMOOR_FIELD_WRITE_Plain(field, property, type)                                                  \
-    void clsHomeData::set##property(TAVIMOOR_FIELD_PARAM_##type vData)                                     \
-    {                                                                                                      \
-        write##type(Field::field, vData);                                                                  \
+#define TAVIMOOR_FIELD_WRITE_Plain(field, property, type)                                                    \
+    void clsHomeData::set##property(TAVIMOOR_FIELD_PARAM_##type vData)                                       \
+    {                                                                                                        \
+        write##type(Field::field, vData);                                                                    \
     }
 #define TAVIMOOR_FIELD_WRITE_Own(field, property, type)
 #define TAVIMOOR_FIELD_WRITE_ReadOnly(field, property, type)

@@ -160,7 +160,7 @@ private:
 #define TAVIMOOR_FIELD_ENUM(field, property, type, write, rule) field,
         TAVIMOOR_HOUSE_DATA_FIELDS(TAVIMOOR_FIELD_ENUM)
 #undef TAVIMOOR_FIELD_ENUM
-        Count
+            Count
     };
     static QString fieldName(Field f);
 

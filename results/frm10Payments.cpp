@@ -86,8 +86,9 @@ std::optional<double> typedRate(const QString& text, const QString& kept, QStrin
             .arg(kept);
     const std::optional<double> rate = ReadTypedNumber(text);
     if (!rate) {
-        refusal = text.trimmed().isEmpty() ? QStringLiteral("The interest rate is empty.")
-                                           : QStringLiteral("The interest rate \"%1\" is not a number.").arg(text);
+        refusal = text.trimmed().isEmpty()
+                      ? QStringLiteral("The interest rate is empty.")
+                      : QStringLiteral("The interest rate \"%1\" is not a number.").arg(text);
         refusal += stays;
         return std::nullopt;
     }

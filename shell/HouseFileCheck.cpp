@@ -63,7 +63,8 @@ std::optional<FileProblem> RecoveryRefusal(const QString& file, const QString& j
 std::optional<FileProblem> LogProblem(const QString& file)
 {
     if (!ado::KeepsLog(file) || files::isWritableFolder(QFileInfo(file).absolutePath())) return std::nullopt;
-    return files::isOnReadOnlyDisk(file) ? FileProblem::LogNeedsWritableDisk : FileProblem::LogNeedsWriteAccess;
+    return files::isOnReadOnlyDisk(file) ? FileProblem::LogNeedsWritableDisk
+                                         : FileProblem::LogNeedsWriteAccess;
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "shell/HouseFileDialogStart.h"
 
+#include "runtime/files/FileSystem.h"
 #include "runtime/forms/App.h"
 #include "runtime/forms/CommonDialog.h"
-#include "runtime/files/FileSystem.h"
 #include "shell/ShellInternal.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basHouseFiles.h"

@@ -39,12 +39,17 @@ struct FailureText {
     const char16_t* advice;
 };
 
-constexpr char16_t SaveAsKeeps[] = u"Your answers are still open; Save As keeps them, under this name or another.";
-constexpr char16_t SaveInAMoment[] = u"Your answers are still open; save again in a moment, or under another name.";
-constexpr char16_t MakeRoom[] = u"Your answers are still open; make room on the disk and save them again, or save "
-                                u"them under another name on another disk.";
-constexpr char16_t OwnFolder[] = u"Your answers are still open; save them under another name, in a folder of your own.";
-constexpr char16_t OtherDisk[] = u"Your answers are still open; save them under another name on another disk.";
+constexpr char16_t SaveAsKeeps[] =
+    u"Your answers are still open; Save As keeps them, under this name or another.";
+constexpr char16_t SaveInAMoment[] =
+    u"Your answers are still open; save again in a moment, or under another name.";
+constexpr char16_t MakeRoom[] =
+    u"Your answers are still open; make room on the disk and save them again, or save "
+    u"them under another name on another disk.";
+constexpr char16_t OwnFolder[] =
+    u"Your answers are still open; save them under another name, in a folder of your own.";
+constexpr char16_t OtherDisk[] =
+    u"Your answers are still open; save them under another name on another disk.";
 constexpr char16_t OtherName[] = u"Your answers are still open; save them under another name.";
 constexpr char16_t StillOpen[] = u"Your answers are still open.";
 constexpr char16_t SaveAgain[] = u"Your answers are still open; save them again, perhaps under another name.";

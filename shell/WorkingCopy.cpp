@@ -66,7 +66,7 @@ std::optional<SaveFailure> MakeWorkingCopy(const QString& path)
         while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
             folder = QFileInfo(folder).absolutePath();
         return QFileInfo(folder).isDir() && !files::isWritableFolder(folder) ? SaveFailure::NoPermission
-                                                                          : SaveFailure::Other;
+                                                                             : SaveFailure::Other;
     }
 }
 
@@ -121,7 +121,8 @@ bool IsUntitled()
 bool UntitledInProgramFolder()
 {
     const QString folder = forms::App::Path();
-    return QFileInfo::exists(folder + QStringLiteral("/" TAVIMOOR_BUILD_TREE_MARK)) && files::isWritableFolder(folder);
+    return QFileInfo::exists(folder + QStringLiteral("/" TAVIMOOR_BUILD_TREE_MARK)) &&
+           files::isWritableFolder(folder);
 }
 
 QString WorkingCopyPath()

@@ -170,7 +170,8 @@ bool OpenHouseFile(const QString& FilePath, const FileCheck* check)
     g_HouseFilePath = FilePath;
     ForgetKeptEstimate();
     // What a save that was killed left beside the file goes.
-    vb::Trap::silent()([&] { files::removeLeftoverTemporaries(files::resolveLinks(FilePath), ado::DatabaseFamily()); });
+    vb::Trap::silent()(
+        [&] { files::removeLeftoverTemporaries(files::resolveLinks(FilePath), ado::DatabaseFamily()); });
 
     if (IsWorkingCopyName(FilePath)) {
         trap([&] { SetMainCaption(forms::App::Title()); });

@@ -333,8 +333,8 @@ std::optional<double> ReadTypedNumber(const QString& text)
     if (!digit) return std::nullopt;
     // Digits and a point only, read without the locale.
     double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(plain.data(), plain.data() + plain.size(), value, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range)
         value = large ? std::numeric_limits<double>::infinity() : 0.0;
     else if (error != std::errc() || end != plain.data() + plain.size())

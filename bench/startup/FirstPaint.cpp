@@ -79,7 +79,8 @@ protected:
     {
         if (!watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (g_timeline && widget->isWindow() && (event->type() == QEvent::Show || event->type() == QEvent::Paint))
+        if (g_timeline && widget->isWindow() &&
+            (event->type() == QEvent::Show || event->type() == QEvent::Paint))
             markWindow(widget, event->type() == QEvent::Show ? "show" : "paint");
         if (event->type() == QEvent::Paint && !m_seen &&
             (m_className.isEmpty() || watched->inherits(m_className.constData()))) {
@@ -91,7 +92,8 @@ protected:
                 if (const QByteArray smaps = qgetenv("STARTUP_SMAPS"); !smaps.isEmpty()) {
                     QFile map(QStringLiteral("/proc/self/smaps"));
                     QFile copy(QString::fromLocal8Bit(smaps));
-                    if (map.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly)) copy.write(map.readAll());
+                    if (map.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+                        copy.write(map.readAll());
                 }
                 std::fflush(nullptr);
                 _exit(0);

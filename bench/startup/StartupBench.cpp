@@ -71,8 +71,9 @@ bool runOnce(const std::string& program, const std::string& paintOf, Run& run, c
     const auto start = std::chrono::steady_clock::now();
     timespec spawned{};
     clock_gettime(CLOCK_MONOTONIC, &spawned);
-    std::string spawnedAt = "STARTUP_SPAWNED_NS=" +
-                            std::to_string(static_cast<long long>(spawned.tv_sec) * 1000000000LL + spawned.tv_nsec);
+    std::string spawnedAt =
+        "STARTUP_SPAWNED_NS=" +
+        std::to_string(static_cast<long long>(spawned.tv_sec) * 1000000000LL + spawned.tv_nsec);
     envp.insert(envp.end() - 1, spawnedAt.data());
     pid_t pid = 0;
     const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
@@ -139,8 +140,9 @@ int timelineOf(const char* name, const std::string& program, const std::string& 
     }
     std::remove(file.c_str());
     std::printf("%s, median of %d starts (ms since spawn)\n", name, starts);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](const std::string& a, const std::string& b) { return median(times[a]) < median(times[b]); });
+    std::stable_sort(order.begin(), order.end(), [&](const std::string& a, const std::string& b) {
+        return median(times[a]) < median(times[b]);
+    });
     for (const std::string& what : order)
         std::printf("  %9.2f  %s%s\n", median(times[what]), what.c_str(),
                     int(times[what].size()) < starts ? "  (not every start)" : "");
@@ -206,7 +208,8 @@ int main(int argc, char* argv[])
         "Start-up to the first page painted, %d interleaved pairs (load average %s before, %s after)\n",
         pairs, loadBefore.c_str(), loadAverage().c_str());
     // Processor time (user and system) waits neither for a busy machine's processors nor the disk.
-    std::printf("  %-24s %12s %12s %16s %12s\n", "", "median time", "fastest", "median peak RSS", "median CPU");
+    std::printf("  %-24s %12s %12s %16s %12s\n", "", "median time", "fastest", "median peak RSS",
+                "median CPU");
     for (const Side* s : {&floor, &tavimoor})
         std::printf("  %-24s %9.2f ms %9.2f ms %12.2f MiB %9.2f ms\n", s->name, median(s->ms),
                     *std::min_element(s->ms.begin(), s->ms.end()), median(s->mib), median(s->cpu));

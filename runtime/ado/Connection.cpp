@@ -71,7 +71,8 @@ void Connection::Open(const QString& path, OpenMode mode)
     // A file the seam marks read-only opens as SQLite opens a write-protected file.
     const bool immutable = mode == OpenMode::Immutable;
     const bool readOnly = immutable || mode == OpenMode::ReadOnly || !files::isWritableFile(file);
-    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | (immutable ? SQLITE_OPEN_URI : 0);
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | (immutable ? SQLITE_OPEN_URI : 0);
     // Writes that a test makes fail go through the file system that fails them.
     const char* vfs = faultVfsWanted(file) ? faultVfsName() : fileVfsName();
     sqlite3* db = nullptr;

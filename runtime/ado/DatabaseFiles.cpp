@@ -72,7 +72,8 @@ SideFiles WhatLiesBeside(const QString& database)
     const QString journal = SideFilePath(database, JournalSuffix);
     const QByteArray start = files::readFileStart(journal, 1);
     if (!start.isEmpty() && start.front() != 0) return {Beside::HotJournal, journal};
-    if (const QString log = SideFilePath(database, LogSuffix); QFileInfo::exists(log)) return {Beside::Log, log};
+    if (const QString log = SideFilePath(database, LogSuffix); QFileInfo::exists(log))
+        return {Beside::Log, log};
     return {};
 }
 

@@ -106,7 +106,8 @@ sqlite3_vfs* registered()
 {
     static sqlite3_vfs* vfs = [] {
         static sqlite3_vfs v{};
-        wrapped::forwardSystemCalls(v, sqlite3_vfs_find(fileVfsName()), "tavimoor-faults", int(sizeof(FaultFile)));
+        wrapped::forwardSystemCalls(v, sqlite3_vfs_find(fileVfsName()), "tavimoor-faults",
+                                    int(sizeof(FaultFile)));
         v.iVersion = 1;
         v.xOpen = xOpen;
         v.xDelete = [](sqlite3_vfs* vfs, const char* name, int syncDir) {

@@ -69,8 +69,7 @@ public:
         const qsizetype slash = path.lastIndexOf('/');
         if (path.size() >= longest && slash > 0) {
             m_folder = ::open(path.left(slash).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-            if (m_folder >= 0)
-                path = "/proc/self/fd/" + QByteArray::number(m_folder) + path.mid(slash);
+            if (m_folder >= 0) path = "/proc/self/fd/" + QByteArray::number(m_folder) + path.mid(slash);
         }
         m_name = QByteArray(4, '\0') + path + QByteArray(4, '\0');
         m_changed = path != name;
@@ -83,10 +82,7 @@ public:
     SystemName& operator=(const SystemName&) = delete;
 
     // SQLite's own name when nothing needed changing (it carries SQLite's parameters after it).
-    const char* name(const char* original) const
-    {
-        return m_changed ? m_name.constData() + 4 : original;
-    }
+    const char* name(const char* original) const { return m_changed ? m_name.constData() + 4 : original; }
 
 private:
     QByteArray m_name;
@@ -113,7 +109,8 @@ void makeSideFile(const char* systemName, const struct stat& database)
     struct stat made;
     if (::fstat(fd, &made) == 0 && made.st_size == 0) {
         // As SQLite does: the owner only where it may be handed on; the group where it may.
-        if (::fchown(fd, database.st_uid, database.st_gid) != 0 && ::fchown(fd, uid_t(-1), database.st_gid) != 0) {
+        if (::fchown(fd, database.st_uid, database.st_gid) != 0 &&
+            ::fchown(fd, uid_t(-1), database.st_gid) != 0) {
             // Neither may be handed on: the group is kept out below.
         }
         ::fchmod(fd, database.st_mode & 0777);
@@ -207,7 +204,7 @@ struct File {
     wrapped::File file;
     sqlite3_vfs* realVfs;
     SystemName* name;
-    int descriptor; // of a main database file, once checked against its name at open; else -1
+    int descriptor;       // of a main database file, once checked against its name at open; else -1
     QByteArray* database; // SQLite's name of a main database file while it is open
 };
 
@@ -461,7 +458,8 @@ int xFullPathname(sqlite3_vfs* vfs, const char* name, int n, char* out)
     // Room for the longest side-file suffix inside SQLite's own file system.
     if (int(std::strlen(name)) + LongestSideSuffix < base(vfs)->mxPathname) {
         const int rc = base(vfs)->xFullPathname(base(vfs), name, n, out);
-        if ((rc == SQLITE_OK || rc == SQLITE_OK_SYMLINK) && int(std::strlen(out)) + LongestSideSuffix < n) return rc;
+        if ((rc == SQLITE_OK || rc == SQLITE_OK_SYMLINK) && int(std::strlen(out)) + LongestSideSuffix < n)
+            return rc;
     }
     return longFullPathname(name, n, out);
 }
@@ -522,7 +520,8 @@ QString ForeignSideFile(const QString& name, std::optional<uid_t> owner)
     for (const char* suffix : SideSuffixes) {
         const QString side = SideFilePath(database, suffix);
         // The shared memory of a log is used only with the log.
-        if (std::strcmp(suffix, SharedMemorySuffix) == 0 && !QFileInfo::exists(SideFilePath(database, LogSuffix)))
+        if (std::strcmp(suffix, SharedMemorySuffix) == 0 &&
+            !QFileInfo::exists(SideFilePath(database, LogSuffix)))
             continue;
         if (!sideFileAllowed(QFile::encodeName(side).constData(), st.st_uid)) return side;
     }

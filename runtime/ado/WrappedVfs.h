@@ -39,7 +39,9 @@ inline sqlite3_io_methods forwardingMethods(int version)
     m.xWrite = [](sqlite3_file* f, const void* buf, int n, sqlite3_int64 off) {
         return real(f)->pMethods->xWrite(real(f), buf, n, off);
     };
-    m.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) { return real(f)->pMethods->xTruncate(real(f), size); };
+    m.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
+        return real(f)->pMethods->xTruncate(real(f), size);
+    };
     m.xSync = [](sqlite3_file* f, int flags) { return real(f)->pMethods->xSync(real(f), flags); };
     m.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
         return real(f)->pMethods->xFileSize(real(f), size);
@@ -53,7 +55,9 @@ inline sqlite3_io_methods forwardingMethods(int version)
         return real(f)->pMethods->xFileControl(real(f), op, arg);
     };
     m.xSectorSize = [](sqlite3_file* f) { return real(f)->pMethods->xSectorSize(real(f)); };
-    m.xDeviceCharacteristics = [](sqlite3_file* f) { return real(f)->pMethods->xDeviceCharacteristics(real(f)); };
+    m.xDeviceCharacteristics = [](sqlite3_file* f) {
+        return real(f)->pMethods->xDeviceCharacteristics(real(f));
+    };
     if (version >= 2) {
         m.xShmMap = [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
             return real(f)->pMethods->xShmMap(real(f), region, size, extend, out);
@@ -62,7 +66,9 @@ inline sqlite3_io_methods forwardingMethods(int version)
             return real(f)->pMethods->xShmLock(real(f), offset, n, flags);
         };
         m.xShmBarrier = [](sqlite3_file* f) { real(f)->pMethods->xShmBarrier(real(f)); };
-        m.xShmUnmap = [](sqlite3_file* f, int deleteFlag) { return real(f)->pMethods->xShmUnmap(real(f), deleteFlag); };
+        m.xShmUnmap = [](sqlite3_file* f, int deleteFlag) {
+            return real(f)->pMethods->xShmUnmap(real(f), deleteFlag);
+        };
     }
     if (version >= 3) {
         m.xFetch = [](sqlite3_file* f, sqlite3_int64 off, int n, void** out) {
@@ -84,7 +90,9 @@ inline void forwardSystemCalls(sqlite3_vfs& v, sqlite3_vfs* beneath, const char*
     v.mxPathname = beneath->mxPathname;
     v.zName = name;
     v.pAppData = beneath;
-    v.xRandomness = [](sqlite3_vfs* vfs, int n, char* out) { return base(vfs)->xRandomness(base(vfs), n, out); };
+    v.xRandomness = [](sqlite3_vfs* vfs, int n, char* out) {
+        return base(vfs)->xRandomness(base(vfs), n, out);
+    };
     v.xSleep = [](sqlite3_vfs* vfs, int micro) { return base(vfs)->xSleep(base(vfs), micro); };
     v.xCurrentTime = [](sqlite3_vfs* vfs, double* out) { return base(vfs)->xCurrentTime(base(vfs), out); };
     v.xGetLastError = [](sqlite3_vfs* vfs, int n, char* out) {

@@ -525,7 +525,8 @@ void removeLeftoverTemporaries(const QString& target, const FileFamily& family)
     while (const dirent* entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         QByteArray side;
-        if (isTemporaryName(name, stemName, family, &side)) found.emplace_back(stem.left(slash + 1) + name, side);
+        if (isTemporaryName(name, stemName, family, &side))
+            found.emplace_back(stem.left(slash + 1) + name, side);
     }
     ::closedir(dir);
     for (const auto& [file, side] : found)

@@ -1,7 +1,7 @@
 #include "runtime/forms/CommonDialog.h"
 
-#include "runtime/forms/MsgBox.h"
 #include "runtime/files/FileSystem.h"
+#include "runtime/forms/MsgBox.h"
 #include "runtime/vb/VbError.h"
 
 #include <QFile>

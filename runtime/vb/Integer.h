@@ -25,10 +25,8 @@ public:
         if (wide(v) < -32768 || wide(v) > 32767) throw VbError::overflow();
     }
     template <typename T>
-        requires std::is_enum_v<T>
-    constexpr Integer(T v) : Integer(static_cast<std::underlying_type_t<T>>(v))
-    {
-    }
+    requires std::is_enum_v<T>
+    constexpr Integer(T v) : Integer(static_cast<std::underlying_type_t<T>>(v)) {}
     // Checked narrowing from a wider whole number.
     static Integer from(long long v)
     {

@@ -48,8 +48,9 @@ TEST(HouseDataFields, TemplateDeclaresTheFieldTable)
 {
     std::vector<Column> expected;
     for (const estimate::HouseDataField& field : estimate::kHouseDataFields)
-        expected.emplace_back(QString::fromUtf16(field.name.data(), qsizetype(field.name.size())).toStdString(),
-                              std::string(estimate::sqlType(field.type)));
+        expected.emplace_back(
+            QString::fromUtf16(field.name.data(), qsizetype(field.name.size())).toStdString(),
+            std::string(estimate::sqlType(field.type)));
     const std::vector<Column> declared = templateColumns();
     EXPECT_EQ(declared.size(), expected.size());
     for (size_t i = 0; i < std::min(declared.size(), expected.size()); ++i)

@@ -79,7 +79,8 @@ struct User {
 QProcessEnvironment environmentOf(const User& user)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "DESTDIR"})
+    for (const char* name :
+         {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "DESTDIR"})
         env.remove(QString::fromLatin1(name));
     env.insert(u"HOME"_s, user.home);
     env.insert(u"XDG_RUNTIME_DIR"_s, user.runtimeFolder);
@@ -357,7 +358,8 @@ TEST_F(ProgramInstalledInHome, KeepsTheWorkingCopyInTheDataFolderAndStartsDialog
         }
         const Ended run = start(prefix() + u"/bin/tavimoor"_s, {}, user(), QString::fromLatin1(c.menu));
 
-        QStringList expected = {u"folder: "_s + programFolder(), u"window: Tavimoor"_s, u"page: frm01Welcome"_s};
+        QStringList expected = {u"folder: "_s + programFolder(), u"window: Tavimoor"_s,
+                                u"page: frm01Welcome"_s};
         if (qstrcmp(c.menu, "mnuFileOpen") == 0) expected << u"box: Do you want to save this file?"_s;
         if (!c.dialogFolder.isEmpty()) expected << u"dialog: "_s + c.dialogFolder;
         expected << u"box: Do you want to save this file?"_s;

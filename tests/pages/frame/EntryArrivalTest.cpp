@@ -33,7 +33,7 @@ struct ArrivalCase {
     const char* what;
     int formId;
     const char* box;
-    std::function<void()> store;   // the answers the page opens with
+    std::function<void()> store; // the answers the page opens with
     const char* typed;
     std::function<double()> saved; // the answer the box stands for, after the move
     double stored;

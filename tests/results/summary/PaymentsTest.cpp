@@ -238,7 +238,8 @@ TEST(PaymentsPage, RateThePaymentsCannotUseIsRefusedNamingIt)
         {"6.x25", Take::Enter, "The interest rate \"6.x25\" is not a number."},
         {"99999", Take::Enter, "No monthly payment can be worked out at an interest rate of 99999."},
         {"1000000000000000000000000000000000000000", Take::Tab,
-         "No monthly payment can be worked out at an interest rate of 1000000000000000000000000000000000000000."},
+         "No monthly payment can be worked out at an interest rate of "
+         "1000000000000000000000000000000000000000."},
         // A payment on a loan of a dollar, but none on this house's loan.
         {"7300", Take::Enter, "No monthly payment can be worked out at an interest rate of 7300."},
         {"-2", Take::Tab, "The interest rate -2 is below zero."},
@@ -319,9 +320,9 @@ TEST(PaymentsPage, PlainTypedRateIsStoredAsItReads)
         const char* rateCell;
     };
     const Case cases[] = {
-        {"5.5", Take::Back, 5.5f, nullptr},  {"7.5", Take::Back, 7.5f, nullptr},
+        {"5.5", Take::Back, 5.5f, nullptr},    {"7.5", Take::Back, 7.5f, nullptr},
         {"5.375", Take::Tab, 5.375f, "5.38%"}, {"8", Take::Enter, 8, "8.0%"},
-        {".5", Take::Tab, 0.5f, ".5%"},      {"7.", Take::Enter, 7, "7.0%"},
+        {".5", Take::Tab, 0.5f, ".5%"},        {"7.", Take::Enter, 7, "7.0%"},
         {"06.25", Take::Tab, 6.25f, "6.25%"},
     };
     ASSERT_TRUE(activateMainWindow());

@@ -2,8 +2,8 @@
 #include "runtime/ado/Connection.h"
 #include "runtime/ado/FileVfs.h"
 #include "runtime/ado/JournalFormat.h"
-#include "runtime/vb/Conversions.h"
 #include "runtime/files/FileSystem.h"
+#include "runtime/vb/Conversions.h"
 #include "runtime/vb/VbError.h"
 #include "tests/support/SideFiles.h"
 

@@ -164,7 +164,8 @@ TEST_F(FileCopyTest, MissingSourceOrFolderCreatesNothing)
 {
     EXPECT_EQ(errorOf([&] { copyFile(dir.filePath(QStringLiteral("none.bin")), target, Database); }), 53);
     EXPECT_EQ(read(target), QByteArray("the old target"));
-    EXPECT_EQ(errorOf([&] { copyFile(source, dir.filePath(QStringLiteral("no folder/x.bin")), Database); }), 75);
+    EXPECT_EQ(errorOf([&] { copyFile(source, dir.filePath(QStringLiteral("no folder/x.bin")), Database); }),
+              75);
     EXPECT_EQ(files().size(), 2);
 }
 

@@ -2,9 +2,9 @@
 
 #include "estimate/clsHomeData.h"
 #include "runtime/ado/FileVfs.h"
+#include "runtime/files/FileSystem.h"
 #include "runtime/forms/Forms.h"
 #include "runtime/vb/Conversions.h"
-#include "runtime/files/FileSystem.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basHouseFiles.h"
 #include "shell/frmMain.h"
@@ -542,10 +542,11 @@ TEST_F(BadHouseFiles, HalfSavedFileWithoutRoomForItsCopyIsSaidAsSuch)
         files::FileWriteFault full(scratch, files::FileWriteFault::DiskFull);
         start(path);
     }
-    EXPECT_EQ(prompts(), QStringList({u"This house file was being saved when a program stopped. Putting it right "
-                                      "is tried first on a copy of it, but the copy could not be made in the "
-                                      "temporary folder (its disk may be full), so it cannot be opened:\r\n"_s +
-                                      path}));
+    EXPECT_EQ(prompts(),
+              QStringList({u"This house file was being saved when a program stopped. Putting it right "
+                           "is tried first on a copy of it, but the copy could not be made in the "
+                           "temporary folder (its disk may be full), so it cannot be opened:\r\n"_s +
+                           path}));
     EXPECT_TRUE(IsUntitled());
     EXPECT_EQ(contents(path), file);
     EXPECT_EQ(contents(path + u"-journal"_s), journal);
@@ -611,8 +612,8 @@ TEST_F(FailedSaves, SaveAsThatFailsLeavesTheTargetAndNoStrayFile)
     const Case cases[] = {
         {"disk full in the middle of the copy over a file", true, files::FileWriteFault::DiskFull, 8192, true,
          SaveCause::DiskFull},
-        {"disk full in the middle of the copy to a new name", false, files::FileWriteFault::DiskFull, 8192, true,
-         SaveCause::DiskFull},
+        {"disk full in the middle of the copy to a new name", false, files::FileWriteFault::DiskFull, 8192,
+         true, SaveCause::DiskFull},
         {"read-only target", true, files::FileWriteFault::ReadOnly, 0, false, SaveCause::NoPermission},
         {"read-only folder", false, files::FileWriteFault::ReadOnly, 0, true, SaveCause::NoPermission},
     };
@@ -679,7 +680,8 @@ TEST_F(FailedSaves, SaveAsThatFailsWhileWritingTheCopyKeepsEveryChangeForTheNext
     const QStringList files = folderFiles();
     {
         // Room for the copy, not for what is then written into it.
-        files::FileWriteFault fault(folder(), files::FileWriteFault::DiskFull, QFileInfo(goodFile()).size() + 100);
+        files::FileWriteFault fault(folder(), files::FileWriteFault::DiskFull,
+                                    QFileInfo(goodFile()).size() + 100);
         dialogs->choose(target);
         FileSaveAs();
     }

@@ -159,7 +159,8 @@ ReadOnlyProgramFolder::ReadOnlyProgramFolder(const QString& folder, const QStrin
     const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                           QFile::ReadOther | QFile::ExeOther;
     QFile::setPermissions(m_folder, readable);
-    if (getuid() == 0) m_fault = std::make_unique<files::FileWriteFault>(m_folder, files::FileWriteFault::ReadOnly);
+    if (getuid() == 0)
+        m_fault = std::make_unique<files::FileWriteFault>(m_folder, files::FileWriteFault::ReadOnly);
 }
 
 ReadOnlyProgramFolder::~ReadOnlyProgramFolder()

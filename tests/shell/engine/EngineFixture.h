@@ -1,8 +1,8 @@
 #pragma once
 
+#include "runtime/files/FileSystem.h"
 #include "runtime/forms/CommonDialog.h"
 #include "runtime/forms/MsgBox.h"
-#include "runtime/files/FileSystem.h"
 #include "tests/support/StandInPages.h"
 
 #include <gtest/gtest.h>

@@ -37,7 +37,8 @@ protected:
     void expectNoMessage() { EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString(); }
     static QStringList entries(const QString& folder)
     {
-        QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QStringList names =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         names.sort();
         return names;
     }
@@ -58,7 +59,8 @@ protected:
         std::fflush(nullptr);
         const pid_t child = ::fork();
         if (child == 0) {
-            files::FileWriteFault fault(QFileInfo(target).absolutePath(), files::FileWriteFault::Killed, room);
+            files::FileWriteFault fault(QFileInfo(target).absolutePath(), files::FileWriteFault::Killed,
+                                        room);
             dialogs->choose(target);
             FileSaveAs();
             ::_exit(0);

@@ -21,8 +21,8 @@
 #include <cstdio>
 
 #include <grp.h>
-#include <sys/wait.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -494,7 +494,9 @@ TEST_F(SharedFiles, SaveAsOverAnotherUsersFileInASharedFolderSaysItMayNotBeRepla
     const QString path = openWithAnswer(u"mine.tvm"_s);
     // The program folder, with the template every house file is made from, is readable to all.
     ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0755), 0);
-    const auto entries = [&] { return QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System); };
+    const auto entries = [&] {
+        return QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    };
     const QStringList files = entries();
 
     const uid_t nobody = 65534;

@@ -1,9 +1,9 @@
 #include "tests/shell/engine/EngineFixture.h"
 
 #include "estimate/clsHomeData.h"
+#include "runtime/files/FileSystem.h"
 #include "runtime/forms/Forms.h"
 #include "runtime/forms/Screen.h"
-#include "runtime/files/FileSystem.h"
 #include "runtime/vb/Trap.h"
 #include "shell/StartupPrefetch.h"
 #include "shell/basErrorHandling.h"
