@@ -1,6 +1,7 @@
 #include "estimate/clsHomeData.h"
 
 #include "estimate/AnswerCodes.h"
+#include "estimate/CostCategories.h"
 #include "estimate/HouseAnswers.h"
 
 #include "runtime/vb/Conversions.h"
@@ -284,43 +285,9 @@ int32_t clsHomeData::CalculateTotal() const
 {
     const ComputeScope scope(*this);
     if (NumRooms().value() <= 0) return 0;
-    double total = Permits();
-    total += LotClearing();
-    total += Excavate();
-    total += Backfill();
-    total += RoughGrade();
-    total += TrenchSewer();
-    total += WaterService();
-    total += Sidewalks();
-    total += Driveway();
-    total += SepticSystem();
-    total += Landscaping();
-    total += Footings();
-    total += BlockWalls();
-    total += BasementWalls();
-    total += SlabFloors();
-    total += FloorSystems();
-    total += ExteriorWalls();
-    total += InteriorWalls();
-    total += Headers();
-    total += RoofSystems();
-    total += ExteriorTreatment();
-    total += Insulation();
-    total += Windows();
-    total += ExteriorDoors();
-    total += GarageDoors();
-    total += Roofing();
-    total += DrywallTrim();
-    total += DrywallCeiling();
-    total += InteriorDoors();
-    total += Flooring();
-    total += Stairways();
-    total += Kitchen();
-    total += Fireplace();
-    total += WaterHeater();
-    total += Plumbing();
-    total += HVAC();
-    total += Electrical();
+    double total = 0;
+    for (const CostCategory& category : kCostCategories)
+        total += (this->*category.method)();
     total += double(LotPrice());
     return vb::CLng(total);
 }

@@ -4,6 +4,7 @@
 
 #include "tests/support/PageHarness.h"
 
+#include "estimate/CostCategories.h"
 #include "estimate/clsHomeData.h"
 #include "results/basReporting.h"
 #include "runtime/report/PrintService.h"
@@ -238,47 +239,7 @@ void record(QTextStream& out, const clsHomeData& h)
     for (const auto& [name, read] : fields)
         out << "  " << name << " " << escaped(attempt(read)) << "\n";
 
-    using Cost = double (clsHomeData::*)() const;
-    const std::pair<const char*, Cost> costs[] = {
-        {"Permits", &clsHomeData::Permits},
-        {"LotClearing", &clsHomeData::LotClearing},
-        {"Landscaping", &clsHomeData::Landscaping},
-        {"Excavate", &clsHomeData::Excavate},
-        {"Backfill", &clsHomeData::Backfill},
-        {"RoughGrade", &clsHomeData::RoughGrade},
-        {"TrenchSewer", &clsHomeData::TrenchSewer},
-        {"WaterService", &clsHomeData::WaterService},
-        {"Sidewalks", &clsHomeData::Sidewalks},
-        {"Driveway", &clsHomeData::Driveway},
-        {"SepticSystem", &clsHomeData::SepticSystem},
-        {"Footings", &clsHomeData::Footings},
-        {"BlockWalls", &clsHomeData::BlockWalls},
-        {"BasementWalls", &clsHomeData::BasementWalls},
-        {"SlabFloors", &clsHomeData::SlabFloors},
-        {"FloorSystems", &clsHomeData::FloorSystems},
-        {"ExteriorWalls", &clsHomeData::ExteriorWalls},
-        {"InteriorWalls", &clsHomeData::InteriorWalls},
-        {"Headers", &clsHomeData::Headers},
-        {"RoofSystems", &clsHomeData::RoofSystems},
-        {"ExteriorTreatment", &clsHomeData::ExteriorTreatment},
-        {"Insulation", &clsHomeData::Insulation},
-        {"Windows", &clsHomeData::Windows},
-        {"ExteriorDoors", &clsHomeData::ExteriorDoors},
-        {"GarageDoors", &clsHomeData::GarageDoors},
-        {"Roofing", &clsHomeData::Roofing},
-        {"DrywallTrim", &clsHomeData::DrywallTrim},
-        {"DrywallCeiling", &clsHomeData::DrywallCeiling},
-        {"InteriorDoors", &clsHomeData::InteriorDoors},
-        {"Flooring", &clsHomeData::Flooring},
-        {"Stairways", &clsHomeData::Stairways},
-        {"Kitchen", &clsHomeData::Kitchen},
-        {"Fireplace", &clsHomeData::Fireplace},
-        {"WaterHeater", &clsHomeData::WaterHeater},
-        {"Plumbing", &clsHomeData::Plumbing},
-        {"HVAC", &clsHomeData::HVAC},
-        {"Electrical", &clsHomeData::Electrical},
-    };
-    for (const auto& [name, cost] : costs)
+    for (const auto& [name, cost] : kCostCategories)
         out << "  " << name << " " << attempt([&] { return hex((h.*cost)()); }) << "\n";
     out << "  Total " << attempt([&] { return QString::number(h.CalculateTotal(), 16); }) << "\n";
     out << "  Figures " << attempt([&] {

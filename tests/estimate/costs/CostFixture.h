@@ -1,5 +1,6 @@
 #pragma once
 
+#include "estimate/CostCategories.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/ado/Connection.h"
 #include "runtime/vb/VbError.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <span>
 
 // The two lengths of the house model that the block walls are priced from.
 class clsHomeDataProbe
@@ -88,40 +90,12 @@ inline ::testing::AssertionResult samePrice(double actual, double expected)
 
 using CostMethod = double (clsHomeData::*)() const;
 
-struct NamedCost {
-    const char* name;
-    CostMethod method;
-};
-
-// The categories priced from the structure, shell, finish, fixtures and mechanical answers.
-inline constexpr NamedCost kHouseCosts[] = {
-    {"Footings", &clsHomeData::Footings},
-    {"BlockWalls", &clsHomeData::BlockWalls},
-    {"BasementWalls", &clsHomeData::BasementWalls},
-    {"SlabFloors", &clsHomeData::SlabFloors},
-    {"FloorSystems", &clsHomeData::FloorSystems},
-    {"ExteriorWalls", &clsHomeData::ExteriorWalls},
-    {"InteriorWalls", &clsHomeData::InteriorWalls},
-    {"Headers", &clsHomeData::Headers},
-    {"RoofSystems", &clsHomeData::RoofSystems},
-    {"ExteriorTreatment", &clsHomeData::ExteriorTreatment},
-    {"Insulation", &clsHomeData::Insulation},
-    {"Windows", &clsHomeData::Windows},
-    {"ExteriorDoors", &clsHomeData::ExteriorDoors},
-    {"GarageDoors", &clsHomeData::GarageDoors},
-    {"Roofing", &clsHomeData::Roofing},
-    {"DrywallTrim", &clsHomeData::DrywallTrim},
-    {"DrywallCeiling", &clsHomeData::DrywallCeiling},
-    {"InteriorDoors", &clsHomeData::InteriorDoors},
-    {"Flooring", &clsHomeData::Flooring},
-    {"Stairways", &clsHomeData::Stairways},
-    {"Kitchen", &clsHomeData::Kitchen},
-    {"Fireplace", &clsHomeData::Fireplace},
-    {"WaterHeater", &clsHomeData::WaterHeater},
-    {"Plumbing", &clsHomeData::Plumbing},
-    {"HVAC", &clsHomeData::HVAC},
-    {"Electrical", &clsHomeData::Electrical},
-};
+// The categories priced from the house itself: those the total adds from the footings on.
+inline const std::span<const CostCategory> kHouseCosts = [] {
+    const std::span<const CostCategory> all(kCostCategories);
+    const auto footings = std::ranges::find(all, &clsHomeData::Footings, &CostCategory::method);
+    return all.subspan(std::size_t(footings - all.begin()));
+}();
 
 using ::errorOf;
 
