@@ -141,8 +141,7 @@ QString BuildHouseSummary()
             QStringLiteral("Total: ") + TAB + TAB + squareFeet(mainFloor + secondFloor + thirdFloor) + CRLF;
     if (home.rmBonusRoom())
         text += QStringLiteral("Bonus Room: ") + TAB + squareFeet(home.BonusRoomSqFt().value()) + CRLF;
-    const int foundation = home.FoundationType().value();
-    if (foundation == 3 || foundation == 4)
+    if (estimate::hasBasement(home.FoundationType().value()))
         text += QStringLiteral("Basement: ") + TAB + squareFeet(home.BasementSqFt().value()) + CRLF;
     text += CRLF;
 

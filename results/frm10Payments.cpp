@@ -1,5 +1,7 @@
 #include "results/frm10Payments.h"
 
+#include "results/TableLabel.h"
+
 #include "estimate/MonthlyPayments.h"
 #include "estimate/clsHomeData.h"
 #include "runtime/forms/MsgBox.h"
@@ -36,21 +38,8 @@ constexpr int kColumnLefts[] = {3360, 5400, 7440};
 constexpr int kCellWidth = 1560;
 constexpr int kRowHeight = 330;
 
-constexpr QRgb kDarkBlue = 0x000080; // &H800000
-
 using estimate::kDownShares;
 using estimate::kLoanMonths;
-
-void styleTableLabel(QLabel* label, bool bold)
-{
-    label->setFont(StyleFont(12, bold));
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor(kDarkBlue));
-    pal.setColor(QPalette::Window, Qt::white);
-    label->setPalette(pal);
-    label->setAutoFillBackground(true);
-    label->setWordWrap(false);
-}
 
 // The amount a cell shows. A price of 0 shows as a bare "$", which reads as 0.
 double shownValue(const QLabel* cell)
@@ -141,7 +130,7 @@ frm10Payments::frm10Payments()
     };
     const auto addCell = [this](const QString& name, const QString& text, int column, int top) {
         QLabel* cell = addLabel(name, text, kColumnLefts[column], top, kCellWidth, kRowHeight);
-        styleTableLabel(cell, false);
+        styleTableLabel(cell, StyleFont(12, false));
         cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return cell;
     };
@@ -150,7 +139,7 @@ frm10Payments::frm10Payments()
         QLabel* caption =
             addLabel(QStringLiteral("lbCaption%1").arg(++captionIndex), QString::fromUtf16(row.caption),
                      kCaptionLeft, row.top, kCaptionWidth, kRowHeight);
-        styleTableLabel(caption, true);
+        styleTableLabel(caption, StyleFont(12, true));
         if (!row.cells) continue;
         for (int column = 0; column < 3; ++column)
             (*row.cells)[column] = addCell(QString::fromUtf16(row.name) + QString::number(column + 1),
@@ -162,7 +151,7 @@ frm10Payments::frm10Payments()
     for (int column = 0; column < 3; ++column) {
         QLabel* heading = addCell(QStringLiteral("lbDwnPct%1").arg(column + 1),
                                   QString::number(kDownShares[column] * 100) + u'%', column, 1440);
-        styleTableLabel(heading, true);
+        styleTableLabel(heading, StyleFont(12, true));
     }
     lbIntRate2 = addCell(QStringLiteral("lbIntRate2"), QStringLiteral("5%"), 1, 3120);
     lbIntRate3 = addCell(QStringLiteral("lbIntRate3"), QStringLiteral("5%"), 2, 3120);

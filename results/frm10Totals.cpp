@@ -1,6 +1,7 @@
 #include "results/frm10Totals.h"
 
 #include "results/CostGroups.h"
+#include "results/TableLabel.h"
 
 #include "estimate/clsHomeData.h"
 #include "shell/basGlobalVariables.h"
@@ -24,19 +25,11 @@ struct Column {
 };
 constexpr Column kColumns[] = {{960, 2880, 3960, 1440}, {5640, 2040, 7740, 1440}};
 
-constexpr QRgb kDarkBlue = 0x000080; // &H800000
-
 void styleBreakoutLabel(QLabel* label, qreal pointSize)
 {
     QFont font = StyleFont(12, true);
     font.setPointSizeF(pointSize);
-    label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor(kDarkBlue));
-    pal.setColor(QPalette::Window, Qt::white);
-    label->setPalette(pal);
-    label->setAutoFillBackground(true);
-    label->setWordWrap(false);
+    styleTableLabel(label, font);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "runtime/com/OleColor.h"
 #include "runtime/com/PropertyBag.h"
+#include "runtime/forms/Twips.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "runtime/forms/Twips.h"
-
 #include <QPointer>
 #include <QWidget>
 
@@ -50,10 +48,6 @@ public:
     QWidget* view() const { return m_pView; }
     QScrollBar* vScroll() const { return m_vScroll; }
     QScrollBar* hScroll() const { return m_hScroll; }
-
-    // Twips per pixel of the screen: the program's fixed ratio on every screen.
-    float twipsPerPixelX() const { return forms::TwipsPerPixel; }
-    float twipsPerPixelY() const { return forms::TwipsPerPixel; }
 
 Q_SIGNALS:
     void Scroll();

@@ -54,7 +54,6 @@ public:
     forms::ImageList& ImageList1() { return m_imageList; }
     // The page buttons' faces, drawn once per face, size and pixel ratio for all pages.
     forms::PictureCache& ButtonFaces() { return m_buttonFaces; }
-    QString HelpFile() const { return m_helpFile; }
 
     // The area pages are shown in.
     QWidget* pageArea() const { return m_pageArea; }

@@ -76,7 +76,7 @@ double clsHomeData::SlabFloors() const
     ComputeScope scope(*this);
     const int type = FoundationType();
     SingleAmount amount;
-    if (type == 2) amount.add(sng(MainFloorSqFt()) * kSlabRate);
+    if (type == estimate::kSlab) amount.add(sng(MainFloorSqFt()) * kSlabRate);
     if (hasBasement(type)) amount.add(sng(BasementSqFt()) * kSlabRate);
     amount.add(sng(garageSqFt(NumCarGarage())) * kSlabRate);
     amount.add(sng(FrontPorchSqFt()) * kSlabRate);
@@ -94,7 +94,8 @@ double clsHomeData::FloorSystems() const
         for (float rate : kBasementFloorParts)
             amount.add(sng(basement) * rate);
     }
-    if (type == 1 || type == 4) amount.add(sng(notNegative(MainFloorSqFt() - basement)) * kFloorSystemRate);
+    if (type == estimate::kCrawlSpace || type == estimate::kPartialBasement)
+        amount.add(sng(notNegative(MainFloorSqFt() - basement)) * kFloorSystemRate);
     const int floors = NumFloors();
     if (floors > 1) amount.add(sng(SecondFloorSqFt()) * kFloorSystemRate);
     if (floors > 2) amount.add(sng(ThirdFloorSqFt()) * kFloorSystemRate);

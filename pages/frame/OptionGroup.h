@@ -47,6 +47,14 @@ inline QRadioButton* selectYesNo(const QList<QRadioButton*>& options, bool value
     return selectCode(options, kYesNoCodes, value ? 1 : 0, focus);
 }
 
+// Yes or No as chosen, read through the trap; nothing while neither is chosen.
+inline std::optional<bool> chosenYesNo(vb::Trap& trap, const QList<QRadioButton*>& options)
+{
+    const std::optional<int> code = chosenCode(trap, options, kYesNoCodes);
+    if (!code) return std::nullopt;
+    return *code != 0;
+}
+
 template <typename Set> void storeYesNo(vb::Trap& trap, const QList<QRadioButton*>& options, Set set)
 {
     storeChosenCode(trap, options, kYesNoCodes, [&](int code) { set(code != 0); });

@@ -259,13 +259,10 @@ void frm01SquareFootage::CalcForm()
         if (home.FoundationType().value() == estimate::kFullBasement)
             home.setBasementSqFt(home.MainFloorSqFt());
     });
-    trap([&] {
-        if (optBonus[0]->isChecked()) {
-            home.setrmBonusRoom(true);
-            if (const auto area = wholeNumber(txtData4)) home.setBonusRoomSqFt(*area);
-        } else if (optBonus[1]->isChecked()) {
-            home.setrmBonusRoom(false);
-        }
+    storeYesNo(trap, optBonus, [&](bool bonus) {
+        home.setrmBonusRoom(bonus);
+        if (!bonus) return;
+        if (const auto area = wholeNumber(txtData4)) home.setBonusRoomSqFt(*area);
     });
 }
 

@@ -101,26 +101,21 @@ void frm01SidewalksReq::CalcForm()
 {
     vb::Trap trap = beginCalcForm();
     clsHomeData& home = HomeData();
-    vb::Integer i = -1;
-    trap([&] { i = GetSelectedOption(optSidewalk); });
-    switch (i) {
-    case 0:
+    const std::optional<bool> required = chosenYesNo(trap, optSidewalk);
+    if (required == true) {
         trap([&] { home.setSidewalksRequired(true); });
         fraWidth->show();
         fraCorner->show();
         // A width being typed again (the box emptied) is taken by the move.
         if (const auto feet = wholeNumber(txtData1)) trap([&] { home.setLotWidth(*feet); });
         storeCornerLot(trap);
-        break;
-    case 1:
+    } else if (required == false) {
         trap([&] { home.setSidewalksRequired(false); });
         fraWidth->hide();
         trap([&] { home.setCornerLot(false); });
         fraCorner->hide();
-        break;
-    default:
+    } else {
         storeCornerLot(trap);
-        break;
     }
 }
 

@@ -37,7 +37,6 @@ public:
     Recordset& operator=(const Recordset&) = delete;
 
     void setCursorLocation(int location) { m_cursorLocation = location; }
-    int cursorLocation() const { return m_cursorLocation; }
 
     // Runs the SQL text on the connection and loads all rows; the recordset stays attached.
     // Values bind to "?" placeholders in order.
@@ -48,7 +47,6 @@ public:
 
     // nullptr detaches; a connection re-attaches (needed for UpdateBatch).
     void SetActiveConnection(Connection* cn);
-    Connection* ActiveConnection() const { return m_cn; }
 
     bool BOF() const;
     bool EOF() const;
