@@ -181,14 +181,14 @@ QString KeepEstimateInWorkingCopy()
         return {};
     }
     // The next start resumes it.
-    QFile mark(KeptMark(kept));
-    if (mark.open(QIODevice::WriteOnly)) g_keptMarkInUse = mark.fileName();
+    if (files::makePrivateFile(KeptMark(kept))) g_keptMarkInUse = KeptMark(kept);
     return kept;
 }
 
 bool HasKeptEstimate(const QString& workingCopy)
 {
-    return QFileInfo::exists(KeptMark(workingCopy));
+    // Only the user's own: a mark or copy that another user (or a link) put there is none.
+    return files::isOwnFile(KeptMark(workingCopy)) && files::isOwnFile(workingCopy);
 }
 
 bool ResumeKeptEstimate()

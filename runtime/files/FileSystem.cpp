@@ -81,6 +81,13 @@ bool statRegular(const QByteArray& path)
     return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// A regular file of this user's own, by its name itself (a link is none).
+bool lstatOwnFile(const QByteArray& file)
+{
+    struct stat st;
+    return ::lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+}
+
 // A regular file opened for reading, or -1. The name is looked at first, so that a FIFO or a
 // device is never opened; should one take the name meanwhile, the open does not wait on it and
 // what opened is looked at again before anything is read.
@@ -217,6 +224,21 @@ bool mayReplaceInFolder(const QString& path)
 bool isRegularFile(const QString& path)
 {
     return statRegular(QFile::encodeName(path));
+}
+
+bool isOwnFile(const QString& path)
+{
+    return lstatOwnFile(QFile::encodeName(path));
+}
+
+bool makePrivateFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    ::unlink(name.constData());
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
 }
 
 bool isSameFile(const QString& a, const QString& b)
@@ -438,7 +460,7 @@ bool startsAsOneOf(int fd, const QByteArrayList& starts)
 int openOwnFile(const QByteArray& file)
 {
     struct stat st;
-    if (::lstat(file.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return -1;
+    if (!lstatOwnFile(file)) return -1;
     const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return -1;
     if (!nameIsFile(file, fd) || ::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {

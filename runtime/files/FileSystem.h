@@ -90,6 +90,11 @@ bool mayReplaceInFolder(const QString& path);
 // Whether path (through symbolic links) is a regular file: no FIFO, socket, device or folder.
 // Looks at the file without opening it.
 bool isRegularFile(const QString& path);
+// Whether path names a regular file of this user's own itself, not through a symbolic link.
+bool isOwnFile(const QString& path);
+// Makes an empty file at path for this user alone (whatever the umask), never through a link:
+// what lay under the name that this user may remove goes first. False when it cannot be made.
+bool makePrivateFile(const QString& path);
 // Whether two names (through symbolic links) lead to one file, by its device and inode: a hard
 // link is the same file too. False when either does not exist.
 bool isSameFile(const QString& a, const QString& b);

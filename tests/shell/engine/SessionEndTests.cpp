@@ -9,6 +9,10 @@
 #include "tests/support/FakeSession.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace enginetest;
@@ -190,6 +194,60 @@ TEST_F(SessionEnd, TheNextPlainStartResumesTheKeptEstimateUntilItIsLeft)
     start();
     EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
     EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(templateBedrooms()));
+}
+
+// The mark of a kept estimate is the user's alone: made afresh, private and never through a link
+// (a link planted beside the working copy is replaced, the file it leads to left alone); a mark
+// or working copy that is a link or another user's is no kept estimate, and a plain start makes
+// a fresh copy.
+TEST_F(SessionEnd, OnlyTheUsersOwnKeptEstimateIsResumed)
+{
+    const QString victim = folder() + u"/Precious.txt"_s;
+    start();
+    const QString mark = WorkingCopyPath() + u".kept"_s;
+    writeBytes(victim, "kept apart");
+    ASSERT_TRUE(QFile::link(victim, mark));
+    const mode_t mask = ::umask(022);
+    g_HomeData->setNumBedrooms(Answered);
+    FakeSession session(false);
+    CommitSessionData(session);
+    ::umask(mask);
+    EXPECT_EQ(contents(victim), QByteArray("kept apart"));
+    struct stat st;
+    ASSERT_EQ(::lstat(QFile::encodeName(mark).constData(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    testsupport::endProgramUnasked();
+
+    const auto plantedBy = [&](const QString& planted) {
+        if (planted == u"link"_s) {
+            QFile::remove(mark);
+            return QFile::link(victim, mark);
+        }
+        // Another user's file: made as root.
+        return ::lchown(QFile::encodeName(planted).constData(), 4242, 4242) == 0;
+    };
+    const std::pair<QString, QString> cases[] = {
+        {u"a link as the mark"_s, u"link"_s},
+        {u"another user's mark"_s, mark},
+        {u"another user's working copy"_s, WorkingCopyPath()},
+    };
+    for (const auto& [what, planted] : cases) {
+        SCOPED_TRACE(what.toStdString());
+        if (planted != u"link"_s && ::geteuid() != 0) continue;
+        const QString workingCopy = WorkingCopyPath();
+        exec(workingCopy, u"UPDATE [HouseData] SET NumBedrooms = %1"_s.arg(Answered));
+        writeBytes(mark, {});
+        ASSERT_TRUE(plantedBy(planted));
+        boxes->clear();
+        start();
+        EXPECT_TRUE(prompts().isEmpty()) << prompts().join(u'\n').toStdString();
+        ASSERT_TRUE(g_HomeData);
+        EXPECT_EQ(g_HomeData->NumBedrooms(), vb::Integer(templateBedrooms()));
+        EXPECT_EQ(contents(victim), QByteArray("kept apart"));
+        testsupport::endProgramUnasked();
+        QFile::remove(mark);
+    }
 }
 
 } // namespace
