@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -25,8 +26,7 @@ constexpr qint64 LockByte = 0x40000000;
 
 quint32 bigEndian(const char* bytes)
 {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
-    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+    return qFromBigEndian<quint32>(bytes);
 }
 
 bool powerOfTwoIn(quint32 value, quint32 least, quint32 most)
