@@ -125,15 +125,6 @@ protected:
     {
         return testsupport::houseField(path, QString::fromLatin1(name));
     }
-    // File > Open of a file, answering No to the save question first; the prompts are only those
-    // of this open.
-    void openByMenu(const QString& path)
-    {
-        boxes->clear();
-        boxes->answer(forms::vbNo);
-        dialogs->choose(path);
-        FileOpen();
-    }
     // Whether the prompts are as expected; prints them where not (for a child process).
     bool said(const QStringList& expected) const
     {
