@@ -2,7 +2,6 @@
 
 #include "estimate/ExteriorCodes.h"
 #include "estimate/clsHomeData.h"
-#include "runtime/forms/MsgBox.h"
 #include "runtime/forms/Twips.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
@@ -176,9 +175,7 @@ void frm01Exterior::cmbBrick_Click()
 
 bool frm01Exterior::refuseList(const QString& listName, const QString& message)
 {
-    forms::MsgBox(message, forms::vbCritical, QStringLiteral("Validation Error"));
-    focusCurrent(listName);
-    return false;
+    return refuse(currentControl(listName), message);
 }
 
 bool frm01Exterior::ValidateFormData()

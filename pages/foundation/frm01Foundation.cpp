@@ -4,7 +4,6 @@
 
 #include "estimate/AnswerCodes.h"
 #include "estimate/clsHomeData.h"
-#include "runtime/forms/MsgBox.h"
 #include "shell/basGlobalVariables.h"
 #include "shell/basStyleControl.h"
 
@@ -55,10 +54,7 @@ void frm01Foundation::Form_Activate()
 bool frm01Foundation::ValidateFormData()
 {
     if (GetSelectedOption(optFoundation) >= 0) return true;
-    forms::MsgBox(QStringLiteral("You need to select a type of foundation."), forms::vbCritical,
-                  QStringLiteral("Validation Error"));
-    optFoundation.front()->setFocus();
-    return false;
+    return refuse(optFoundation.front(), QStringLiteral("You need to select a type of foundation."));
 }
 
 // Back answers nothing: it returns to the basement question, which still holds the basement.

@@ -335,11 +335,12 @@ void InterviewPage::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-bool InterviewPage::refuse(QLineEdit* box, const QString& message)
+bool InterviewPage::refuse(QWidget* control, const QString& message)
 {
     forms::MsgBox(message, forms::vbCritical, QStringLiteral("Validation Error"));
-    box->setSelection(0, box->text().length());
-    box->setFocus();
+    if (!control) return false;
+    if (auto* box = qobject_cast<QLineEdit*>(control)) box->setSelection(0, box->text().length());
+    control->setFocus();
     return false;
 }
 

@@ -94,8 +94,9 @@ protected:
     void moveTo(QWidget* button, bool calc, bool validate = true);
     void showQuickNavigation(bool calc);
 
-    // A refused entry: the "Validation Error" box, then the whole entry selected and focused.
-    bool refuse(QLineEdit* box, const QString& message);
+    // A refused answer: the "Validation Error" box, then the control focused (a text box with its
+    // whole entry selected). False, for the page's check to return.
+    bool refuse(QWidget* control, const QString& message);
 
     // A number box read for a move: an emptied box reads 0 and shows it, so a cleared figure is
     // 0 and never the one before (a page that takes no 0 refuses it with its own check); a text

@@ -1,12 +1,13 @@
 #include "runtime/ado/JournalFormat.h"
 
+#include "runtime/files/FileSystem.h"
+
 #include <QByteArray>
-#include <QFile>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,8 +26,7 @@ constexpr qint64 LockByte = 0x40000000;
 
 quint32 bigEndian(const char* bytes)
 {
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes);
-    return quint32(b[0]) << 24 | quint32(b[1]) << 16 | quint32(b[2]) << 8 | quint32(b[3]);
+    return qFromBigEndian<quint32>(bytes);
 }
 
 bool powerOfTwoIn(quint32 value, quint32 least, quint32 most)
@@ -132,11 +132,11 @@ JournalReach ReachOf(const ReadAt& read, qint64 size)
 
 JournalReach ReachOf(const QString& sideFile)
 {
-    const int fd = ::open(QFile::encodeName(sideFile).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = files::openRegularFile(sideFile);
     if (fd < 0) return {};
     struct stat st;
     JournalReach reach;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    if (::fstat(fd, &st) == 0)
         reach = ReachOf(
             [fd](qint64 offset, char* out, qint64 count) {
                 qint64 done = 0;

@@ -88,10 +88,12 @@ bool lstatOwnFile(const QByteArray& file)
     return ::lstat(file.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
 }
 
-// A regular file opened for reading, or -1. The name is looked at first, so that a FIFO or a
-// device is never opened; should one take the name meanwhile, the open does not wait on it and
-// what opened is looked at again before anything is read.
-int openRegular(const QString& path)
+} // namespace
+
+// The name is looked at first, so that a FIFO or a device is never opened; should one take the
+// name meanwhile, the open does not wait on it and what opened is looked at again before anything
+// is read.
+int openRegularFile(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
     if (!statRegular(name)) return -1;
@@ -104,8 +106,6 @@ int openRegular(const QString& path)
     }
     return fd;
 }
-
-} // namespace
 
 FileWriteFault::FileWriteFault(const QString& path, Kind kind, int64_t room)
     : m_path(absolute(path)), m_kind(kind), m_room(room), m_previous(currentFault())
@@ -253,7 +253,7 @@ bool isSameFile(const QString& a, const QString& b)
 
 QByteArray readFileStart(const QString& path, qint64 count)
 {
-    const int fd = openRegular(path);
+    const int fd = openRegularFile(path);
     if (fd < 0) return {};
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -310,7 +310,7 @@ namespace
 // A regular file opened for reading as a QFile; error 53 when there is none.
 void openSource(const QString& source, QFile& in)
 {
-    const int fd = openRegular(source);
+    const int fd = openRegularFile(source);
     if (fd < 0) throw VbError::noSuchFile();
     if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);

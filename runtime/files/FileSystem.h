@@ -98,6 +98,9 @@ bool makePrivateFile(const QString& path);
 // Whether two names (through symbolic links) lead to one file, by its device and inode: a hard
 // link is the same file too. False when either does not exist.
 bool isSameFile(const QString& a, const QString& b);
+// A regular file opened for reading, a descriptor for the caller to close; -1 when it is not one
+// or cannot be opened. Never opens anything else (a FIFO, a device) and never waits on the file.
+int openRegularFile(const QString& path);
 // The first bytes (up to `count`) of a regular file; empty when it is not one or cannot be read.
 // Never waits on the file.
 QByteArray readFileStart(const QString& path, qint64 count);

@@ -105,8 +105,9 @@ int showQtMessageBox(QWidget* owner, const QString& prompt, int buttons, const Q
     box.setTextFormat(Qt::PlainText);
     box.setText(prompt);
     keepOnScreen(&box);
+    // The default button is the answer a box gives when nobody picks one.
     const QMessageBox::StandardButton yesOrNo =
-        buttons & vbDefaultButton2 ? QMessageBox::No : QMessageBox::Yes;
+        defaultAnswer(buttons) == vbNo ? QMessageBox::No : QMessageBox::Yes;
     switch (buttonSet(buttons)) {
     case vbYesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

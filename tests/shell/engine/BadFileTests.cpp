@@ -513,10 +513,7 @@ TEST_F(BadHouseFiles, HalfSavedFileWithoutWriteAccessIsSaidAsSuch)
             }
             EXPECT_EQ(prompts(), QStringList({needsWriteAccess + path}));
             EXPECT_TRUE(IsUntitled());
-            boxes->clear();
-            boxes->answer(forms::vbNo);
-            dialogs->choose(path);
-            FileOpen();
+            openByMenu(path);
             EXPECT_EQ(prompts(), QStringList({u"Do you want to save this file?"_s, needsWriteAccess + path}));
             EXPECT_TRUE(IsUntitled());
             EXPECT_EQ(contents(path), file);

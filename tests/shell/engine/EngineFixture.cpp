@@ -8,6 +8,7 @@
 #include "runtime/vb/Conversions.h"
 #include "runtime/vb/Trap.h"
 #include "shell/basGlobalVariables.h"
+#include "shell/basHouseFiles.h"
 #include "shell/basNavigation.h"
 #include "shell/frmMain.h"
 #include "tests/support/Application.h"
@@ -328,6 +329,14 @@ QString saveFailureMessage(const QString& path, SaveCause cause, const QString& 
     }
     return u"Your house could not be saved to this file:\r\n"_s + path + u"\r\n\r\n"_s +
            failureCause(cause, link) + u' ' + advice;
+}
+
+void EngineTest::openByMenu(const QString& path)
+{
+    boxes->clear();
+    boxes->answer(forms::vbNo);
+    dialogs->choose(path);
+    FileOpen();
 }
 
 QStringList EngineTest::prompts() const

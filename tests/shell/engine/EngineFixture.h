@@ -138,6 +138,9 @@ protected:
     QStringList prompts() const;
     // Moves on to a page through the Continue button of the page now shown.
     static void go(int formId);
+    // File > Open of a file, answering No to the save question first; the prompts are only those
+    // of this open.
+    void openByMenu(const QString& path);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<forms::ScriptedMessageBoxes> boxes;

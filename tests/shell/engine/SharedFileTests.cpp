@@ -450,10 +450,7 @@ TEST_F(SharedFiles, LinkThatAnotherUserMadeInASharedFolderIsNotFollowed)
     EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden), files);
 
     // Nor through File > Open.
-    boxes->clear();
-    boxes->answer(forms::vbNo);
-    dialogs->choose(plantedHouse);
-    FileOpen();
+    openByMenu(plantedHouse);
     EXPECT_EQ(prompts(), QStringList({u"Do you want to save this file?"_s, refused}));
     EXPECT_EQ(g_HouseFilePath, open);
     EXPECT_EQ(contents(house), houseBefore);

@@ -69,6 +69,20 @@ bool becomeNobody()
     return ::setgroups(0, nullptr) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
 }
 
+// In a child: a fresh small disk mounted at `disk`, in a mount namespace of the child's own.
+bool mountPrivateDisk(const QString& disk)
+{
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=4m") == 0;
+}
+
+// That disk mounted read-only from now on.
+bool makeDiskReadOnly(const QString& disk)
+{
+    return ::mount(nullptr, QFile::encodeName(disk).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) ==
+           0;
+}
+
 // A fresh temporary folder (TMPDIR) in a folder, counting the bytes written into it meanwhile.
 class CountedTemporaryFolder
 {
@@ -110,15 +124,6 @@ protected:
     static QVariant field(const QString& path, const char* name)
     {
         return testsupport::houseField(path, QString::fromLatin1(name));
-    }
-    // File > Open of a file, answering No to the save question first; the prompts are only those
-    // of this open.
-    void openByMenu(const QString& path)
-    {
-        boxes->clear();
-        boxes->answer(forms::vbNo);
-        dialogs->choose(path);
-        FileOpen();
     }
     // Whether the prompts are as expected; prints them where not (for a child process).
     bool said(const QStringList& expected) const
@@ -346,17 +351,12 @@ TEST_F(SideFiles, ReadOnlyDiskIsSaidAsSuch)
     ASSERT_TRUE(QDir().mkdir(disk));
     const QString seed = makeHouseFile(u"seed.tvm"_s);
     const int status = inChild([&] {
-        const QByteArray mountPoint = QFile::encodeName(disk);
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=4m") != 0)
-            return CannotSetUp;
+        if (!mountPrivateDisk(disk)) return CannotSetUp;
         const QString path = disk + u"/house.tvm"_s;
         const QString halfSaved = disk + u"/half.tvm"_s;
         if (!QFile::copy(seed, path) || !QFile::copy(seed, halfSaved)) return CannotSetUp;
         plantSideFile(halfSaved, false);
-        if (::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-            return CannotSetUp;
+        if (!makeDiskReadOnly(disk)) return CannotSetUp;
         start(path);
         bool ok = said({}) && g_HouseFilePath == path;
         go(10);
@@ -485,15 +485,9 @@ TEST_F(SideFiles, LogThatCannotBeMadeIsSaidAsSuch)
         const QString disk = folder() + u"/disk"_s;
         ASSERT_TRUE(QDir().mkdir(disk));
         const int status = inChild([&] {
-            const QByteArray mountPoint = QFile::encodeName(disk);
-            if (::unshare(CLONE_NEWNS) != 0 ||
-                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=4m") != 0)
-                return CannotSetUp;
+            if (!mountPrivateDisk(disk)) return CannotSetUp;
             const QString path = disk + u"/house.tvm"_s;
-            if (!QFile::copy(seed, path) ||
-                ::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
-                return CannotSetUp;
+            if (!QFile::copy(seed, path) || !makeDiskReadOnly(disk)) return CannotSetUp;
             start(path);
             const bool ok = said({opening +
                                   u", but the disk that holds it is read-only, so it cannot be "
